@@ -1,0 +1,36 @@
+#pragma once
+// Plain and error diagnostic lines: to stderr and to a log file in the data folder.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Log {
+public:
+    static void Info(std::string_view line);
+    static void Error(std::string_view line);
+    // Tests capture the lines (isError, text); pass nullptr to stop capturing.
+    using Sink = std::function<void(bool isError, const std::string& line)>;
+    static void SetSink(Sink sink);
+    // Opens (appends to) the log file; until then lines go to stderr only.
+    static void OpenFile(const std::string& path);
+    // Silences stderr (tests that expect many lines).
+    static void SetQuiet(bool quiet);
+};
+
+// Collects log lines for the life of the object (tests).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    const std::vector<std::string>& lines() const { return lines_; }
+    const std::vector<std::string>& errors() const { return errors_; }
+    bool Contains(std::string_view part) const;
+    void Clear() { lines_.clear(); errors_.clear(); }
+private:
+    std::vector<std::string> lines_, errors_;
+};
+
+} // namespace eng
