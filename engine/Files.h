@@ -1,8 +1,8 @@
 #pragma once
 // The app's private data folder and whole-file UTF-8 text I/O.
 // Every write is atomic: a temporary file beside the target is written,
-// flushed to disk and renamed over the target, so a failed or interrupted
-// write leaves the old file as it was.
+// flushed to disk and renamed over the target (and the folder is flushed
+// too), so a failed or interrupted write leaves the old file as it was.
 #include <string>
 #include <string_view>
 
@@ -14,22 +14,31 @@ public:
     // data folder of the game (created on first use). Always without a
     // trailing slash.
     static const std::string& DataFolder();
-    // Tests point the data folder somewhere else.
+    // Tests point the data folder somewhere else (created when missing).
     static void SetDataFolder(const std::string& folder);
 
-    // Paths below are absolute or, when they start with '/', relative to the
-    // data folder the way the game names its files ("/vestrama.xml").
+    // How a path is read:
+    //  - a single name, with or without one leading '/' ("/vestrama.xml",
+    //    "prefs.ini"), or a relative path ("logs/a.txt") is inside the data
+    //    folder: data folder + "/" + name. Such names must not contain a ".."
+    //    component: they resolve to "" (with a log line) and every operation
+    //    on them fails.
+    //  - a path with a leading '/' and more than one component
+    //    ("/home/me/x.xml", or DataFolder() + "/vestrama.xml") is absolute
+    //    and used as it is.
     static std::string Resolve(std::string_view path);
 
     static bool Exists(std::string_view path);
+    // Reads the whole file (bytes as stored); false when it cannot.
     static bool ReadText(std::string_view path, std::string& out);
     static bool WriteTextAtomic(std::string_view path, std::string_view text);
+    // False when the file did not exist or could not be removed.
     static bool Remove(std::string_view path);
     // Copies a file (atomically) to a new path; false when it cannot.
     static bool Copy(std::string_view from, std::string_view to);
 
     // Test hook: makes writes fail after `bytes` bytes of the temporary file,
-    // before the rename (-1 turns it off).
+    // before the rename (-1 turns it off). Stays on until turned off.
     static void SetWriteFailureAfter(long bytes);
 };
 

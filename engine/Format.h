@@ -40,8 +40,9 @@ private:
 };
 
 // Formats a .NET-style composite template. "{n}" inserts argument n,
-// "{n:D2}" an integer with at least two digits, "{{" and "}}" are literal
-// braces. A malformed placeholder or an index past the arguments is kept
+// "{n:D2}" an integer with at least two digits (any D<n>), "{n:F1}" fixed
+// decimals, "{n:N0}" grouped thousands, "{n,5}" / "{n,-5}" padding; "{{" and
+// "}}" are literal braces. A malformed placeholder or an index past the arguments is kept
 // as literal text (and logged once per call); never a crash.
 std::string FormatV(std::string_view tmpl, const std::vector<FmtArg>& args);
 
@@ -56,6 +57,8 @@ std::string ToText(int64_t v);
 // Single-precision float as a short round-trip text: 0.5 -> "0.5", 3 -> "3",
 // 1e-05 -> "1E-05" (the .NET "R"/"G" style for float).
 std::string ToText(float v);
+// Double precision the same way (.NET double: fixed up to 15 integer digits).
+std::string ToText(double v);
 
 // Parses a whole decimal integer (optional sign, no blanks, no trailing text).
 bool ParseInt32(std::string_view s, int32_t& out);

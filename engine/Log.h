@@ -1,6 +1,7 @@
 #pragma once
 // Plain and error diagnostic lines: to stderr and to a log file in the data folder.
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,21 +16,29 @@ public:
     using Sink = std::function<void(bool isError, const std::string& line)>;
     static void SetSink(Sink sink);
     // Opens (appends to) the log file; until then lines go to stderr only.
+    // The app opens Files::DataFolder() + "/lifegame.log" at start-up.
     static void OpenFile(const std::string& path);
+    static void CloseFile();
     // Silences stderr (tests that expect many lines).
     static void SetQuiet(bool quiet);
 };
 
-// Collects log lines for the life of the object (tests).
+// Collects log lines for the life of the object (tests). lines() holds every
+// line, errors() only the error lines. Several captures may be alive at once.
 class LogCapture {
 public:
     LogCapture();
     ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
     const std::vector<std::string>& lines() const { return lines_; }
     const std::vector<std::string>& errors() const { return errors_; }
     bool Contains(std::string_view part) const;
-    void Clear() { lines_.clear(); errors_.clear(); }
+    void Clear() { std::lock_guard<std::mutex> lock(mutex_); lines_.clear(); errors_.clear(); }
+    // Called by the log for every line.
+    void Add(bool isError, const std::string& line);
 private:
+    mutable std::mutex mutex_;
     std::vector<std::string> lines_, errors_;
 };
 

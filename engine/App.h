@@ -1,0 +1,68 @@
+#pragma once
+// The window app: SDL set-up, the window (540 x 960 by default, resizable),
+// the event pump, and the frame: eng::FrameLoop::RunFrame(), then the
+// scene's update and layout, then drawing, about 60 times a second.
+//
+//   eng::App app;
+//   if (!app.Init(argc, argv)) return 1;
+//   eng::LoadLayout("sample", app.GetCanvas().Root());
+//   return app.Run();
+//
+// Command line: --frames N (quit after N frames), --size WxH.
+// With SDL_VIDEODRIVER=offscreen it runs without a display.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/ui/Canvas.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+class SdlRenderer;
+
+class App {
+public:
+    struct Options {
+        int width = 540;
+        int height = 960;
+        int frames = -1;  // < 0: until the window is closed
+        std::string title = "人生模拟";
+    };
+    App();
+    ~App();
+
+    // Reads the command line, starts SDL, the font, the window, the renderer
+    // and the canvas. False (with the reason on stderr, in the log and, with
+    // a display, in a message box) when the game cannot start.
+    bool Init(int argc, char** argv);
+    bool Init(const Options& options);
+    // Runs frames until quit; returns the exit code.
+    int Run();
+    // Asks the loop to end after this frame.
+    void Quit() { quit_ = true; }
+    // Shows a fatal start-up problem (a bad layout ...) and returns 1.
+    int Fail(const std::string& message);
+
+    Canvas& GetCanvas() { return *canvas_; }
+    const Options& GetOptions() const { return options_; }
+    int FramesRun() const { return frames_; }
+    // Background colour behind the scene.
+    Color background{246, 239, 227, 255};
+    // Runs after the frame loop's work and before the scene's update.
+    std::function<void()> onFrame;
+
+private:
+    void PumpEvents();
+    void Shutdown();
+    Options options_;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<Canvas> canvas_;
+    bool quit_ = false;
+    bool sdlUp_ = false;
+    int frames_ = 0;
+};
+
+}  // namespace eng

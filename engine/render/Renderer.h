@@ -1,0 +1,82 @@
+#pragma once
+// Renderers of the scene: an SDL2 renderer for a window, an offscreen
+// software renderer that can write a PNG of the frame, and a null renderer
+// for logic tests (it walks the scene, draws nothing and needs no font).
+#include <memory>
+#include <string>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Painter.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace eng {
+
+class Renderer : public Painter {
+public:
+    // Size of the target in pixels.
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // Clears, draws the canvas and finishes the frame (presents a window).
+    void RenderFrame(Canvas& canvas, Color background);
+    virtual void BeginFrame(Color background) {}
+    virtual void EndFrame() {}
+    // Pixels per canvas unit and the target height, set by RenderFrame.
+    void SetCanvasScale(float pixelsPerUnit, float targetHeightPx) { ppu_ = pixelsPerUnit; targetH_ = targetHeightPx; }
+protected:
+    float ppu_ = 1;
+    float targetH_ = 0;
+};
+
+class NullRenderer : public Renderer {
+public:
+    NullRenderer(int width = 1080, int height = 1920) : w_(width), h_(height) {}
+    int Width() const override { return w_; }
+    int Height() const override { return h_; }
+private:
+    int w_, h_;
+};
+
+// Draws with SDL_Renderer: accelerated for a window where possible, the
+// software renderer otherwise and for offscreen surfaces. Text uses the font
+// of eng::Fonts (engine/render/Font.h), with a cache of glyph textures.
+class SdlRenderer : public Renderer {
+public:
+    // For a window; nullptr (logged) when no renderer can be made.
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync = true);
+    // An offscreen RGBA surface with the software renderer.
+    static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
+    ~SdlRenderer() override;
+
+    int Width() const override;
+    int Height() const override;
+    void BeginFrame(Color background) override;
+    void EndFrame() override;
+    // Offscreen only: writes the current frame as PNG (folders are made).
+    bool SavePng(const std::string& path);
+    // Offscreen only: the pixel at (x, y), y down from the top.
+    Color PixelAt(int x, int y) const;
+    // Drops cached glyph and sprite textures.
+    void ClearCaches();
+    SDL_Renderer* Raw() const;
+    bool LoadsSprites() const override { return true; }
+    struct Impl;
+
+protected:
+    void DoFillRect(const Rect& r, Color c) override;
+    void DoFillRoundRect(const Rect& r, float radius, Color c) override;
+    void DoStrokeRoundRect(const Rect& r, float radius, float width, Color c) override;
+    bool DoDrawSprite(const std::string& path, const Rect& r, Color tint) override;
+    void DoDrawTriangles(const std::vector<UIVertex>& verts, const std::vector<int>& indices) override;
+    void DoDrawText(const TextLayoutResult& text, Vec2 topLeft, float scale) override;
+    void DoPushClip(const Rect& r) override;
+    void DoPopClip() override;
+
+private:
+    explicit SdlRenderer(Impl* impl);
+    Impl* impl_;
+};
+
+}  // namespace eng

@@ -1,0 +1,89 @@
+#pragma once
+// The 39 screens of the scene root, in the fixed order of their Init at
+// start-up, and the small interfaces through which the core talks to the
+// screens it drives. A screen plugs in with GameManager::RegisterScreen under
+// its slot; a slot left empty is skipped.
+#include "core/IUIManager.h"
+
+enum ScreenId : int {
+    ScreenId_LoadUI = 0,
+    ScreenId_FuncUI,
+    ScreenId_PopBoxUI,
+    ScreenId_ZuPuUI,
+    ScreenId_GuanXIUI,
+    ScreenId_SchoolSelUI,
+    ScreenId_SchoolUI,
+    ScreenId_LogUI,
+    ScreenId_SkillUI,
+    ScreenId_KaoShiUI,
+    ScreenId_ChengJiDanUI,
+    ScreenId_WorkUI,
+    ScreenId_ChengHuUI,
+    ScreenId_PeoPleListUI,
+    ScreenId_SetUI,
+    ScreenId_ChengJiuUI,
+    ScreenId_HanZIGameUI,
+    ScreenId_TaoTuoGame,
+    ScreenId_CarGameUI,
+    ScreenId_XiaoHeiWuUI,
+    ScreenId_GameResultUI,  // only hidden at start-up, not initialised
+    ScreenId_FlyUI,
+    ScreenId_FriendUI,
+    ScreenId_InputNameUI,
+    ScreenId_XiangQinJiaoUI,
+    ScreenId_AbilityListUI,
+    ScreenId_HouseListUI,
+    ScreenId_ShopingUI,
+    ScreenId_AdpotUI,
+    ScreenId_NewLifeUI,
+    ScreenId_YiChanConfigUI,
+    ScreenId_ZhuanYeSelUI,
+    ScreenId_TaskUI,
+    ScreenId_TiShengUI,
+    ScreenId_WorkBoxUI,
+    ScreenId_JiChengSelPeoUI,
+    ScreenId_SheChiPingUI,
+    ScreenId_ProduceUI,
+    ScreenId_FuPinU,
+    ScreenId_count,  // 39
+};
+
+// The class name of a slot ("FuncUI"); "" outside the table.
+const char* ScreenClassName(int id);
+// The scene root's field name of a slot ("funcui").
+const char* ScreenFieldName(int id);
+
+// A screen that can tell whether it is showing (the exam paper and the
+// report card halt the year while they show).
+class IShowingScreen {
+public:
+    virtual ~IShowingScreen() = default;
+    virtual bool IsShowIng() const = 0;
+};
+
+// What the core asks of the main screen.
+class IMainScreen {
+public:
+    virtual ~IMainScreen() = default;
+    virtual void UpdateInfo() = 0;      // redraw
+    virtual void UpdateTime() = 0;      // the date and the date-bound buttons
+    virtual void UpdateReport() = 0;    // the life-log list
+    virtual void FinishNextYear() = 0;  // release the touch block of a running year
+};
+
+// What the core asks of the stamina bar.
+class IStaminaBar {
+public:
+    virtual ~IStaminaBar() = default;
+    // Spends |costtili| stamina when there is enough; otherwise offers the
+    // refill (with istips) and answers false.
+    virtual bool TiLiIsEngouth(int costtili, bool istips) = 0;
+    virtual void UpdateInfo() = 0;
+};
+
+// What the core asks of the loading screen.
+class ILoadScreen {
+public:
+    virtual ~ILoadScreen() = default;
+    virtual void EndFCM() = 0;  // the quit hook
+};

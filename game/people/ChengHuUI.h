@@ -1,0 +1,48 @@
+#pragma once
+// Kinship titles and the builders of the relative lists of one generation
+// around a reference person. Each builder appends to the caller's list and
+// stamps the persons it lists (TempChengHu, TempSex, TempIsBig) so that a
+// title can be read right after. Also the kinship-calculator panel, which has
+// no working function: it shows "---" until closed.
+#include <string>
+#include <vector>
+
+#include "core/IUIManager.h"
+#include "people/ChengHuType2.h"
+#include "people/PeopleInfo.h"
+
+class ChengHuUI : public IUIManager {
+public:
+    // The title of a relation; an empty text outside 1..35.
+    static std::string GetChengHu(ChengHuType2 type, bool sex, bool isbig);
+    static std::string GetChengHu(int type, bool sex, bool isbig) {
+        return GetChengHu(static_cast<ChengHuType2>(type), sex, isbig);
+    }
+
+    static void GetZuBeiList(PeopleInfo* targetinfo, std::vector<CellDataInfo*>& resultlist);
+    static void GetFuBeiList(PeopleInfo* targetinfo, std::vector<CellDataInfo*>& resultlist);
+    static void GetBrotherList(PeopleInfo* targetinfo, std::vector<CellDataInfo*>& brotherlist,
+                               bool ishandledeath);
+    static void GetTongBeiList(PeopleInfo* targetinfo, std::vector<CellDataInfo*>& resultlist);
+    static void GetZhiShengList(PeopleInfo* targetinfo, std::vector<CellDataInfo*>& resultlist);
+    static void GetSunBeiList(PeopleInfo* targetinfo, std::vector<CellDataInfo*>& resultlist);
+
+    // The relatives of the current player for one tab of the relatives screen.
+    static void GetGuanXiPeoList(FunGuanXI funguanxi, std::vector<CellDataInfo*>& dateInfoList);
+    // The current player's lovers (PeoPleGuanXi_qinglv) or plain friends.
+    static void GetFriendPeoList(PeoPleGuanXi guanXi, std::vector<CellDataInfo*>& datelist);
+
+    // ---- the calculator panel ----
+    std::string guanxitext;
+    std::string chenghutext;
+    bool isShown = false;
+    void Init() override;
+    void Show() override;
+    void Hide() override;
+    void BackClick() { Hide(); }
+    void UpdateInfo() {}
+    void GuanXiClick(int) {}
+    void DelClick() {}
+    void ClearAllClick() {}
+    void JiSuanClick() {}
+};

@@ -1,0 +1,89 @@
+#pragma once
+// A small map that iterates in insertion order. Lookups are a linear scan
+// while the map is small and go through a hash index once it grows, so the
+// same class serves a person's handful of friends and the whole registry.
+#include <cstddef>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+template <class K, class V>
+class IdOrderedMap {
+public:
+    using Item = std::pair<K, V>;
+    using iterator = typename std::vector<Item>::iterator;
+    using const_iterator = typename std::vector<Item>::const_iterator;
+
+    V* Find(const K& key) {
+        long i = IndexOf(key);
+        return i < 0 ? nullptr : &items_[static_cast<size_t>(i)].second;
+    }
+    const V* Find(const K& key) const {
+        long i = IndexOf(key);
+        return i < 0 ? nullptr : &items_[static_cast<size_t>(i)].second;
+    }
+    bool Contains(const K& key) const { return IndexOf(key) >= 0; }
+
+    // Adds the entry at the end unless the key is present; returns the value
+    // stored under the key and whether it was added.
+    std::pair<V*, bool> TryAdd(const K& key, V value) {
+        long i = IndexOf(key);
+        if (i >= 0) return {&items_[static_cast<size_t>(i)].second, false};
+        items_.emplace_back(key, std::move(value));
+        if (!index_.empty()) {
+            index_.emplace(key, items_.size() - 1);
+        } else if (items_.size() > kLinear) {
+            BuildIndex();
+        }
+        return {&items_.back().second, true};
+    }
+    // Replaces the value under an existing key or adds it at the end.
+    V& Put(const K& key, V value) {
+        long i = IndexOf(key);
+        if (i >= 0) {
+            items_[static_cast<size_t>(i)].second = std::move(value);
+            return items_[static_cast<size_t>(i)].second;
+        }
+        return *TryAdd(key, std::move(value)).first;
+    }
+    bool Erase(const K& key) {
+        long i = IndexOf(key);
+        if (i < 0) return false;
+        items_.erase(items_.begin() + i);
+        if (!index_.empty()) {
+            index_.clear();
+            if (items_.size() > kLinear) BuildIndex();
+        }
+        return true;
+    }
+    void Clear() {
+        items_.clear();
+        index_.clear();
+    }
+    size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    iterator begin() { return items_.begin(); }
+    iterator end() { return items_.end(); }
+    const_iterator begin() const { return items_.begin(); }
+    const_iterator end() const { return items_.end(); }
+    void Reserve(size_t n) { items_.reserve(n); }
+
+private:
+    static constexpr size_t kLinear = 12;
+    long IndexOf(const K& key) const {
+        if (!index_.empty()) {
+            auto it = index_.find(key);
+            return it == index_.end() ? -1 : static_cast<long>(it->second);
+        }
+        for (size_t i = 0; i < items_.size(); ++i)
+            if (items_[i].first == key) return static_cast<long>(i);
+        return -1;
+    }
+    void BuildIndex() {
+        index_.clear();
+        index_.reserve(items_.size() * 2);
+        for (size_t i = 0; i < items_.size(); ++i) index_.emplace(items_[i].first, i);
+    }
+    std::vector<Item> items_;
+    std::unordered_map<K, size_t> index_;
+};

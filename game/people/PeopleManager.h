@@ -1,0 +1,99 @@
+#pragma once
+// The registry of every person of the current game, keyed by id, with its
+// save section <peoplemanager>, the day loop over all persons and the cache
+// of the player's relations.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/IDataManager.h"
+#include "core/TimeInfo.h"
+#include "people/ChengHuType2.h"
+#include "people/IdOrderedMap.h"
+#include "people/PeopleInfo.h"
+
+// One entry of the player-relation cache.
+struct GuanXiInfo {
+    ChengHuType2 chenghu = type_null;
+    bool tempsex = false;
+    bool tempisbig = false;
+    FunGuanXI funguanxi = FunGuanXI_home;
+};
+
+class PeopleManager : public IDataManager {
+public:
+    PeopleManager();
+    ~PeopleManager() override;
+
+    // The year's shared day numbers, drawn on day 1 of every year.
+    static int marryday;
+    static int loverday;
+    static int huaiyunday;
+    static int workyearday;
+    static int deadday;
+    static int wentiday;
+    static int faxianqinrenday;
+    static int xqLowDay;
+    static int yiwaiDay;
+
+    IdOrderedMap<int, std::unique_ptr<PeopleInfo>> peopleList;
+    IdOrderedMap<int, std::unique_ptr<PeopleInfo>> newpeopleList;
+    int __peopleKey = 0;
+    bool IsUpdateIng = false;
+    int64_t updatetime = 0;
+    std::unordered_map<int, GuanXiInfo> playerguanxidict;
+
+    // ---- registry ----
+    void Init() override {}
+    std::string FileKey() const override { return "peoplemanager"; }
+    // Drops every person, restarts the ids at 1 and forgets the player's
+    // relations.
+    void Reset();
+    PeopleInfo* GeneralPeopleInfo(bool isAitive);
+    PeopleInfo* GetPeopleInfo(int peopleKey) const;
+    void RemovePeople(PeopleInfo* info);
+    void RemovePeople(int peoid);
+    bool RemovePeopleFromZuPu(PeopleInfo* targetpeo) const;
+    int Count() const { return static_cast<int>(peopleList.size()); }
+    // Every registered person in registry order (ascending id).
+    template <class F>
+    void ForEach(F&& f) const {
+        for (auto& it : peopleList) f(it.second.get());
+    }
+
+    std::string Save() override;
+    // Replaces the registry with the section's persons. Throws SaveFormatError
+    // on a damaged section; the registry is left empty then.
+    void Open(const eng::XmlNode& dateElm) override;
+
+    // ---- day loop ----
+    void DailySettlement(const TimeInfo& curtime);
+    void PrepareData(int day);
+
+    // ---- player-relation cache ----
+    bool IsHaveGuanXi(const PeopleInfo* target) const;
+    std::string GetChengHuStr(const PeopleInfo* target) const;
+    void RemovePlayerGuanXi(int peoid);
+    bool IsPlayerFather(const PeopleInfo* target) const;
+    bool IsPlayerMother(const PeopleInfo* target) const;
+    bool IsPlayerSpouce(const PeopleInfo* target) const;
+    bool IsPlayerChild(const PeopleInfo* target) const;
+    bool IsPlayerBrother(const PeopleInfo* target) const;
+    bool IsPlayerLover(const PeopleInfo* target) const;
+    const GuanXiInfo* GetGuanXiInfo(const PeopleInfo* target) const;
+
+    // The player's year-end household account text and total (queued by the
+    // day loop on year day 360; exposed for the account's own checks).
+    bool BuildYearEndAccount(std::string& text, int64_t& total);
+
+private:
+    void AddGuanXiInfo(const std::vector<CellDataInfo*>& datelist, FunGuanXI funguanxi);
+    void Check_PlayerAndFriend(const TimeInfo& curtime);
+    void YearEndJieSuan(const TimeInfo& curtime);
+    void AddNpcBirthdayEvent(PeopleInfo* targetpeo, const std::string& chenghustr, int64_t hongbao,
+                             const TimeInfo& curtime);
+    bool AddNpcWenTiEvent(PeopleInfo* targetpeo, const TimeInfo& curtime);
+    void RemovePeopleFromZuPu_digui(PeopleInfo* targetpeo, int& state) const;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// One multiple-choice question of an exam paper. It names its bank (school and
+// subject) and its row; it holds no text of its own.
+#include <cstdint>
+#include <string>
+
+#include "ui/CellDataInfo.h"
+
+class KaoShiInfo : public CellDataInfo {
+public:
+    int32_t CurSchoolType = 0;       // the school the paper was drawn for
+    int32_t CurSchoolLearnType = 0;  // the subject the paper was drawn for
+    int32_t CurExternData = 0;
+    int32_t TitleId = 0;             // row of the question in its bank
+    int32_t Number = 0;              // 1-based position in the paper
+    int32_t CurSelIndex = 0;         // chosen option: -1 none, 0..3
+
+    // The question text.
+    std::string GetName() override;
+    std::string FileKey() const { return "skill"; }
+    std::string Save() const { return ""; }
+};

@@ -1,0 +1,47 @@
+#pragma once
+// The question banks and the drawing of exam papers. No state of its own.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/IDataManager.h"
+
+class KaoShiInfo;
+
+// A row of a question bank.
+struct KaoShiTempInfo {
+    std::string name;                      // the question
+    std::vector<std::string> answerlist;   // the four options
+    int32_t answer = 0;                    // index of the right option
+    std::string author;
+    KaoShiTempInfo() = default;
+    KaoShiTempInfo(std::string _name, std::string a0, std::string a1, std::string a2, std::string a3, int32_t a,
+                   std::string _author)
+        : name(std::move(_name)), answerlist{std::move(a0), std::move(a1), std::move(a2), std::move(a3)},
+          answer(a), author(std::move(_author)) {}
+};
+
+class KaoShiManager : public IDataManager {
+public:
+    // The paper share of a graduation mark.
+    static constexpr float KaoShiScoreRate = 0.3f;
+
+    void Init() override {}
+    std::string FileKey() const override { return "xxx"; }
+    std::string Save() override { return ""; }
+    void Open(const eng::XmlNode&) override {}
+
+    // The bank of a school and subject; empty when there is none.
+    static const std::vector<KaoShiTempInfo>& GetKaoShiBank(int schoolid, int learntype);
+    // The row of a question, or null.
+    static const KaoShiTempInfo* GetKaoShiTempInfo(int schoolid, int learntype, int titleid);
+
+    // Shuffles the bank of that school and subject and appends its first
+    // min(kaotinum, bank size) questions, numbered from 1. The caller owns them.
+    static void GetKaoShiList(int schoolid, int learntype, std::vector<std::unique_ptr<KaoShiInfo>>& datelist,
+                              int externdate, int kaotinum);
+    // The same with raw records: the caller owns and deletes the appended records.
+    static void GetKaoShiList(int schoolid, int learntype, std::vector<KaoShiInfo*>& datelist, int externdate,
+                              int kaotinum);
+};

@@ -1,0 +1,400 @@
+#include "school/SchoolInfo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/CommonData.h"
+#include "core/DataEnum.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/SaveFormatError.h"
+#include "economy/WorkManager.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "events/ChildBiYeTipsEvent.h"
+#include "events/GameEventManager.h"
+#include "events/SelfFinishSchoolEvent.h"
+#include "events/WenLiFenKeEvent.h"
+#include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
+#include "people/PeopleManager.h"
+
+namespace {
+int CurrentDay() {
+    auto* gdm = GameManager::GameDataManager();
+    return gdm ? gdm->Day : 1;
+}
+
+int RoundEven(float v) { return static_cast<int>(std::nearbyint(v)); }
+
+int ParseI32(const eng::XmlAttr& a, const char* what) {
+    int32_t v = 0;
+    if (!eng::ParseInt32(a.value(), v)) throw SaveFormatError(std::string("school record: bad ") + what);
+    return v;
+}
+int64_t ParseI64(const eng::XmlAttr& a, const char* what) {
+    int64_t v = 0;
+    if (!eng::ParseInt64(a.value(), v)) throw SaveFormatError(std::string("school record: bad ") + what);
+    return v;
+}
+}  // namespace
+
+int SchoolInfo::GetGrade() const { return GetGrade(CurrentDay()); }
+
+int SchoolInfo::GetWhatYear(const TimeInfo& curtime) const {
+    return CommonData::GetTimeInfo(std::max(1, curtime.totalDay - BeginDay + 1)).year;
+}
+
+std::string SchoolInfo::GetName2() const {
+    return eng::Format("{0} ({1})", GetConfigInfo().name, SchoolManager::GetSchoolGradeStr(GetSchLvl(), GetGrade()));
+}
+
+// ---- subjects ----
+
+SchoolLearnInfo* SchoolInfo::GetLearnInfo(int t) const {
+    auto* p = alreadyLearnList.Find(t);
+    return p ? p->get() : nullptr;
+}
+
+void SchoolInfo::AddLearnInfo(std::unique_ptr<SchoolLearnInfo> info) {
+    if (!info) return;
+    int key = info->LearnType;
+    alreadyLearnList.TryAdd(key, std::move(info));
+}
+
+void SchoolInfo::AddLearnInfo(SchoolLearnInfo* info) { AddLearnInfo(std::unique_ptr<SchoolLearnInfo>(info)); }
+
+void SchoolInfo::GetCurLearnList(std::vector<SchoolLearnInfo*>& list) const {
+    for (auto& it : alreadyLearnList)
+        if (it.second->IsLearnIng) list.push_back(it.second.get());
+}
+
+void SchoolInfo::GetAllLearnList(std::vector<SchoolLearnInfo*>& list) const {
+    for (auto& it : alreadyLearnList) list.push_back(it.second.get());
+}
+
+int SchoolInfo::GetZhuanYe() const {
+    if (GetSchLvl() <= 4) return 0;
+    std::vector<SchoolLearnInfo*> cur;
+    GetCurLearnList(cur);
+    return cur.empty() ? 0 : cur.back()->LearnType;
+}
+
+std::string SchoolInfo::GetZhuanYeStr() const {
+    int z = GetZhuanYe();
+    return z == 0 ? std::string() : SchoolManager::GetSchoolActivityName(z);
+}
+
+// ---- enrolment, stream, finishing ----
+
+void SchoolInfo::EnterSchool(PeopleInfo*, int type, int zhuanye) {
+    SchoolType = type;
+    IsFinish = false;
+    InitSchoolLearnList(zhuanye);
+}
+
+void SchoolInfo::InitSchoolLearnList(int zhuanye) {
+    for (auto& it : alreadyLearnList) it.second->IsLearnIng = false;
+    std::vector<KaoShiResultInfo> list;
+    SchoolManager::GetSchoolKaoShiList(GetSchLvl(), list, KeMuType, zhuanye);
+    for (const auto& e : list) {
+        SchoolLearnInfo* rec = GetLearnInfo(e.type);
+        if (!rec) {
+            auto n = std::make_unique<SchoolLearnInfo>();
+            n->LearnType = e.type;
+            rec = n.get();
+            alreadyLearnList.TryAdd(e.type, std::move(n));
+        }
+        rec->IsLearnIng = true;
+    }
+}
+
+void SchoolInfo::FenKe(int kemutype) {
+    KeMuType = kemutype;
+    int from = kemutype == KeMuType_like ? Learn_lishi : Learn_huaxue;
+    for (int t = from; t < from + 3; ++t)
+        if (auto* r = GetLearnInfo(t)) r->IsLearnIng = false;
+}
+
+void SchoolInfo::FinishSchool(PeopleInfo* targetpeo) {
+    if (IsFinish || SchoolType == 0) return;
+    IsFinish = true;
+    if (targetpeo) targetpeo->XueLi = static_cast<XueLiType>(static_cast<int>(targetpeo->XueLi) + 1);
+}
+
+void SchoolInfo::CopyInfo(const SchoolInfo& o) {
+    SchoolType = o.SchoolType;
+    BeginDay = o.BeginDay;
+    KeMuType = o.KeMuType;
+    IsFinish = o.IsFinish;
+    Seed = o.Seed;
+}
+
+// ---- study ----
+
+int SchoolInfo::HandleStudy(SchoolInfo* s, float p, int type, SchoolLearnInfo* learninfo) {
+    return HandleStudy(s, p, type, learninfo, eng::Random::Global());
+}
+
+int SchoolInfo::HandleStudy(SchoolInfo* s, float p, int type, SchoolLearnInfo* learninfo, eng::RandomGen& rng) {
+    int L = s->GetSchLvl();
+    int Y = SchoolManager::GetSchoolYearNum(L);
+    float q = s->GetJiaoYuLvl();
+    float r = SchoolManager::GetSchoolLearnRate(L);
+    float a = Y > 0 ? static_cast<float>(SchoolManager::GetSchoolLearnLvlMax(L)) / static_cast<float>(Y) : 0.0f;
+    std::vector<SchoolLearnInfo*> cur;
+    s->GetCurLearnList(cur);
+    if (type != 0 && type != 2) {
+        // extra study
+        float c = static_cast<float>(std::max<size_t>(1, cur.size()));
+        float m = CommonData::NormalRand(0.3f - 0.008f * static_cast<float>(L), 0.02f, rng);
+        m = std::clamp(m, 0.1f, 0.6f);
+        float x = q * (a - a * r) * p * m / c;
+        int X = RoundEven(x);
+        if (learninfo) learninfo->AddLearnLevel(X);
+        return X;
+    }
+    float A = type == 0 ? a * r : a;
+    float lo = q * A * p * 0.9f;
+    float hi = q * A * p * 1.1f;
+    float T = rng.Range(lo, hi);
+    std::vector<KaoShiResultInfo> E;
+    SchoolManager::GetSchoolKaoShiList(L, E, 0, s->GetZhuanYe());
+    float W = 0;
+    for (const auto& e : E) W += static_cast<float>(e.totalfenshu);
+    W = std::max(1.0f, W);
+    for (size_t i = 0; i < cur.size(); ++i) {
+        if (i >= E.size()) continue;
+        float n = CommonData::NormalRand(1.0f, 0.1f, rng);
+        float w = static_cast<float>(E[i].totalfenshu);
+        cur[i]->AddLearnLevel(RoundEven(T * n * w / W));
+    }
+    return static_cast<int>(T);
+}
+
+int SchoolInfo::StudySettlement(PeopleInfo* targetpeo, int type, SchoolLearnInfo* learninfo) {
+    int result = HandleStudy(this, targetpeo ? targetpeo->GetStudyLevel() : 1.0f, type, learninfo);
+    if (targetpeo) targetpeo->AddLearnLevel(result);
+    return result;
+}
+
+void SchoolInfo::DailySettlement(const TimeInfo& curtime, PeopleInfo* P) {
+    if (SchoolType == 0 || IsFinish || !P) return;
+    auto* gdm = GameManager::GameDataManager();
+    PeopleManager* pm = gdm ? gdm->PeopleM() : nullptr;
+    GameEventManager* em = gdm ? gdm->GameEventM() : nullptr;
+    bool child = pm && pm->IsPlayerChild(P);
+    bool isplayer = P->IsPlayer();
+
+    StudySettlement(P, 0, nullptr);
+
+    if (child && P->BaoMuType != BaoMuType_null) {
+        float j = DataEnum::GetBaoMuTempInfo(P->BaoMuType).jiaoyulevel;
+        std::vector<SchoolLearnInfo*> C;
+        GetCurLearnList(C);
+        if (!C.empty()) {
+            int k = RoundEven(WorkManager::LinearInterpolation(0, 1, 6, 15, j));
+            for (int i = 0; i < k; ++i) {
+                int pick = eng::Random::Range(0, static_cast<int32_t>(C.size()));
+                StudySettlement(P, 1, C[static_cast<size_t>(pick)]);
+            }
+        }
+    }
+
+    int L = GetSchLvl();
+    if (L == 4 && curtime.totalDay - BeginDay + 1 <= 360) {
+        if (isplayer) {
+            if (em) em->AddGameEvent(new WenLiFenKeEvent(curtime.totalDay), false);
+        } else {
+            int limit = P->Sex ? 60 : 50;
+            FenKe(eng::Random::Range(0, 100) < limit ? KeMuType_wenke : KeMuType_like);
+        }
+    }
+
+    if (curtime.totalDay < BeginDay + SchoolManager::GetSchoolDay(L) - 1) return;
+    int zhuanye = GetZhuanYe();
+    BiYeHandelStandardLearnInfo(zhuanye);
+    if (isplayer) {
+        if (em) em->AddGameEvent(new SelfFinishSchoolEvent(curtime.totalDay, P), false);
+        return;
+    }
+    std::vector<KaoShiResultInfo> E, R;
+    SchoolManager::GetSchoolKaoShiList(L, E, KeMuType, zhuanye);
+    int sum = 0, full = 0;
+    for (const auto& e : E) {
+        SchoolLearnInfo* rec = GetLearnInfo(e.type);
+        if (!rec) continue;
+        int s = JiSuanKaoShiScore(rec, e.totalfenshu, L, P);
+        KaoShiResultInfo copy = e;
+        copy.pingshifenshu = s;
+        R.push_back(copy);
+        sum += s;
+        full += e.totalfenshu;
+    }
+    SetKaoSiFenShu(sum);
+    SetKaoSiTotalFenShu(full);
+    if (child && em) em->AddGameEvent(new ChildBiYeTipsEvent(curtime.totalDay, P, R), false);
+    std::vector<PeoAttrInfo> attrs;
+    AddPeoAttrInfo(attrs, P);
+    FinishSchool(P);
+}
+
+// ---- graduation ----
+
+void SchoolInfo::BiYeHandelStandardLearnInfo(int zhuanye) {
+    // The standard student is a seeded computation: it runs on its own generator.
+    eng::RandomGen rng(Seed);
+    int L = GetSchLvl();
+    SchoolInfo T;
+    T.CopyInfo(*this);
+    for (int l = 1; l <= L; ++l) {
+        static const int kFirst[8] = {0, 1, 100, 200, 300, 400, 500, 600};
+        static const int kEnd[8] = {0, 8, 107, 216, 316, 415, 515, 615};
+        int first = kFirst[l], end = kEnd[l] - 1;
+        if (end <= first) break;
+        // The offers draw their seeds from the seeded sequence.
+        for (int id = first; id < end; ++id) rng.Range(0, 10000000);
+        T.SchoolType = end - 1;
+        T.InitSchoolLearnList(zhuanye);
+        for (int y = 0; y < SchoolManager::GetSchoolYearNum(l); ++y) HandleStudy(&T, 1.0f, 2, nullptr, rng);
+    }
+    float q = GetJiaoYuLvl();
+    std::vector<SchoolLearnInfo*> cur;
+    GetCurLearnList(cur);
+    for (auto* c : cur) {
+        c->TempXueXiaoScoreRate = q;
+        c->TempStandardScoreRate = q;
+        SchoolLearnInfo* t = T.GetLearnInfo(c->LearnType);
+        if (!t) continue;
+        float s = static_cast<float>(t->GetLearnLevel());
+        float v = static_cast<float>(c->GetLearnLevel());
+        float M = std::max(100.0f, q * s);
+        c->TempXueXiaoScoreRate = std::clamp((v - M * 0.6f) / (M - M * 0.6f), 0.0f, 1.0f);
+        c->TempStandardScoreRate = s > 0 ? std::clamp(v / s, 0.0f, 1.0f) : 1.0f;
+    }
+}
+
+int SchoolInfo::JiSuanKaoShiScore(SchoolLearnInfo* learninfo, int maxscore, int schoolLvl, PeopleInfo*) {
+    if (!learninfo) return 0;
+    float x = CommonData::NormalRand(learninfo->TempStandardScoreRate, 0.02f) * static_cast<float>(maxscore);
+    x = std::clamp(x, 0.0f, static_cast<float>(maxscore));
+    int s = static_cast<int>(x);
+    if (s == maxscore) {
+        if (eng::Random::Range(0, 100) < static_cast<int>(1.5f * static_cast<float>(schoolLvl)) + 5)
+            s = maxscore - eng::Random::Range(1, 3);
+    }
+    return s;
+}
+
+void SchoolInfo::GetXueXiaoPeoNum(int& banjipeo, int& nianjipeo, float& bannum) const {
+    eng::RandomGen rng(Seed);
+    banjipeo = rng.Range(50, 80);
+    switch (GetSchLvl()) {
+        case 1: bannum = rng.Range(2.0f, 4.0f); break;
+        case 2: bannum = rng.Range(4.0f, 8.0f); break;
+        case 3: bannum = rng.Range(9.0f, 13.0f); break;
+        case 4:
+            bannum = rng.Range(14.0f, 18.0f);
+            if (KeMuType == KeMuType_wenke) bannum *= 0.4f;
+            else if (KeMuType == KeMuType_like) bannum *= 0.6f;
+            break;
+        default: bannum = rng.Range(9.0f, 15.0f); break;
+    }
+    nianjipeo = static_cast<int>(bannum * static_cast<float>(banjipeo));
+}
+
+void SchoolInfo::GetTotalScoreRank(Data_2& banji, Data_2& nianji) const {
+    std::vector<KaoShiResultInfo> E;
+    SchoolManager::GetSchoolKaoShiList(GetSchLvl(), E, KeMuType, GetZhuanYe());
+    float q = GetJiaoYuLvl();
+    float lo = 0, hi = 0;
+    for (const auto& e : E) {
+        if (!GetLearnInfo(e.type)) continue;
+        lo += q * static_cast<float>(e.totalfenshu) * 0.6f;
+        hi += q * static_cast<float>(e.totalfenshu);
+    }
+    float t = static_cast<float>(GetKaoSiFenShu());
+    int classsize = 0, gradesize = 0;
+    float c = 0;
+    GetXueXiaoPeoNum(classsize, gradesize, c);
+    banji.v2 = classsize;
+    nianji.v2 = gradesize;
+    int rank = classsize;
+    if (hi > lo) rank = static_cast<int>((1.0f - (t - lo) / (hi - lo)) * static_cast<float>(classsize));
+    rank = std::clamp(rank, 1, std::max(1, classsize));
+    banji.v1 = rank;
+    nianji.v1 = eng::Random::Range(rank, static_cast<int>(c * static_cast<float>(rank)));
+}
+
+void SchoolInfo::AddPeoAttrInfo(std::vector<PeoAttrInfo>& attrlist, PeopleInfo* targetpeo) const {
+    float ratio = std::min(1.0f, static_cast<float>(GetKaoSiFenShu()) /
+                                     static_cast<float>(std::max(10, GetKaoSiTotalFenShu())));
+    float q = GetJiaoYuLvl();
+    float points = SchoolManager::GetSchoolAddAttrPoint(GetSchLvl());
+    float d = static_cast<float>(RoundEven((ratio * 0.6f + q * 0.39999998f) * points));
+    int c = 7;
+    for (int i = 0; i < 7; ++i) {
+        float x = i == 6 ? d : CommonData::NormalRand(d / static_cast<float>(c), d * 0.3f / static_cast<float>(c));
+        x = std::min(x, d);
+        if (static_cast<int>(x) >= 1) {
+            attrlist.emplace_back(static_cast<PeoAttr>(i), RoundEven(x));
+            d -= x;
+        }
+        if (d < 1) break;
+        --c;
+    }
+    if (targetpeo) targetpeo->AddPeoAttr(attrlist);
+}
+
+// ---- save element ----
+
+std::string SchoolInfo::Save() const {
+    if (SchoolType == 0 && alreadyLearnList.empty()) return "";
+    std::string s = "<s";
+    s += eng::Format(" i=\"{0}\" sd=\"{1}\" ", SchoolType, Seed);
+    if (BeginDay > 0) s += eng::Format("bt=\"{0}\" ", BeginDay);
+    if (IsFinish) s += eng::Format("isf=\"{0}\" ", 1);
+    if (KeMuType != 0) s += eng::Format("km=\"{0}\" ", KeMuType);
+    if (GetKaoSiTotalFenShu() > 0) s += eng::Format("s0=\"{0}\" s1=\"{1}\" ", GetKaoSiFenShu(), GetKaoSiTotalFenShu());
+    s += ">\n";
+    if (!alreadyLearnList.empty()) {
+        s += "<learns>";
+        for (auto& it : alreadyLearnList) {
+            const SchoolLearnInfo& l = *it.second;
+            s += "\n";
+            s += eng::Format("<learn id=\"{0}\" ising=\"{1}\" v=\"{2}\" />", l.LearnType, l.IsLearnIng ? 1 : 0,
+                             static_cast<long long>(l.GetLearnLevel()));
+        }
+        s += "\n</learns>\n";
+    }
+    s += "</s>";
+    return s;
+}
+
+void SchoolInfo::Open(const eng::XmlNode& e) {
+    for (auto a = e.first_attribute(); a; a = a.next_attribute()) {
+        std::string n = a.name();
+        if (n == "i") SchoolType = ParseI32(a, "i");
+        else if (n == "sd") Seed = ParseI32(a, "sd");
+        else if (n == "bt") BeginDay = ParseI32(a, "bt");
+        else if (n == "km") KeMuType = ParseI32(a, "km");
+        else if (n == "s0") SetKaoSiFenShu(ParseI32(a, "s0"));
+        else if (n == "s1") SetKaoSiTotalFenShu(ParseI32(a, "s1"));
+        else if (n == "isf") IsFinish = true;
+    }
+    alreadyLearnList.Clear();
+    eng::XmlNode learns = e.child("learns");
+    if (!learns) return;
+    for (auto c = learns.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element) continue;
+        auto rec = std::make_unique<SchoolLearnInfo>();
+        rec->LearnType = ParseI32(c.attribute("id"), "learn id");
+        int32_t ising = 0;
+        rec->IsLearnIng = eng::ParseInt32(c.attribute("ising").value(), ising) && ising == 1;
+        rec->learnlevel.SetValue(ParseI64(c.attribute("v"), "learn v"));
+        int key = rec->LearnType;
+        // A repeated subject in a damaged file: the first record stands.
+        alreadyLearnList.TryAdd(key, std::move(rec));
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The message box: the game's one dialog for notices and choices. A caller
+// fills a request (title, body, up to eight button labels, a callback) and
+// hands it to Show; the box stays until a press whose callback lets it close.
+// While it shows, the year runner settles no further days.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/IUIManager.h"
+#include "core/ScreenRegistry.h"
+
+// Gets the index (0..7) of the pressed button; 0 lets the box close, any
+// other value leaves it open.
+using PopBoxDelegate = std::function<int(int)>;
+
+struct PopBoxInfo {
+    static constexpr int btnSize = 8;
+    std::string title;  // empty: the default title
+    std::string des;
+    std::array<std::string, btnSize> btnTitle;  // an empty label hides its button
+    PopBoxDelegate onClickEvent;
+
+    PopBoxInfo() = default;
+    explicit PopBoxInfo(std::string _title) : title(std::move(_title)) {}
+};
+
+// What the box shows; a view draws it.
+class PopBoxView {
+public:
+    virtual ~PopBoxView() = default;
+    virtual void SetActive(bool active) = 0;
+    virtual void BringToFront() = 0;
+    // The texts, the buttons or the cell width changed.
+    virtual void Refresh() = 0;
+};
+
+class PopBoxUI : public IUIManager, public IShowingScreen {
+public:
+    static constexpr float WideCellWidth = 950;    // up to 4 buttons
+    static constexpr float NarrowCellWidth = 450;  // 5 buttons or more
+
+    // ---- what is shown ----
+    std::string titletext;
+    std::string versionText;
+    std::string destext;
+    std::string rilitext;  // the game date "3-7"
+    struct Button {
+        bool active = false;
+        std::string text;
+    };
+    std::array<Button, PopBoxInfo::btnSize> funcBtn;
+    PopBoxInfo popBoxInfo;     // the request now shown
+    float btngridCellWidth = WideCellWidth;
+
+    // ---- IUIManager ----
+    void Init() override;
+    void Show() override;
+    void Hide() override;
+
+    void Show(const PopBoxInfo& info);
+    // The press of button nType.
+    void BtnClickEvent(int nType);
+    bool IsShowIng() const override { return isActive_; }
+    void UpdateDes(const std::string& strDes);
+    // Buttons shown by the current request.
+    int ShownButtonCount() const;
+
+    void SetView(PopBoxView* view) { view_ = view; }
+
+private:
+    bool isActive_ = false;
+    PopBoxView* view_ = nullptr;
+};
