@@ -113,10 +113,14 @@ std::string Files::Resolve(std::string_view path) {
         Log::Error("files: empty path");
         return std::string();
     }
+    if (HasDotDot(path)) {
+        Log::Error("files: refused the path \"" + std::string(path) + "\" (\"..\" is not allowed)");
+        return std::string();
+    }
     if (path[0] == '/' && path.find('/', 1) != std::string_view::npos) return std::string(path);
     std::string_view name = path[0] == '/' ? path.substr(1) : path;
-    if (name.empty() || HasDotDot(name)) {
-        Log::Error("files: refused the path \"" + std::string(path) + "\" (outside the data folder)");
+    if (name.empty()) {
+        Log::Error("files: refused the path \"" + std::string(path) + "\" (no file name)");
         return std::string();
     }
     return DataFolder() + "/" + std::string(name);

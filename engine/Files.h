@@ -20,12 +20,12 @@ public:
     // How a path is read:
     //  - a single name, with or without one leading '/' ("/vestrama.xml",
     //    "prefs.ini"), or a relative path ("logs/a.txt") is inside the data
-    //    folder: data folder + "/" + name. Such names must not contain a ".."
-    //    component: they resolve to "" (with a log line) and every operation
-    //    on them fails.
+    //    folder: data folder + "/" + name.
     //  - a path with a leading '/' and more than one component
     //    ("/home/me/x.xml", or DataFolder() + "/vestrama.xml") is absolute
     //    and used as it is.
+    //  - no path may contain a ".." component: such a path resolves to ""
+    //    (with a log line) and every operation on it fails.
     static std::string Resolve(std::string_view path);
 
     static bool Exists(std::string_view path);

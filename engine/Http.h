@@ -1,8 +1,11 @@
 #pragma once
-// HTTP GET with a time-out and response headers, driven from the frame loop.
-// Results reach the callback on the game thread on a later frame.
+// HTTP GET with a time-out and response headers, driven from the frame loop
+// (libcurl multi interface, no thread). Results reach the callback on the game
+// thread from a later Poll. TLS peers and host names are always verified;
+// redirects are followed (up to 5, http and https only).
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <utility>
 
@@ -13,6 +16,7 @@ struct HttpResponse {
     long status = 0;           // HTTP status, 0 when none
     std::string error;         // transport error text
     std::string body;
+    // Headers of the final response, in arrival order.
     std::vector<std::pair<std::string, std::string>> headers;
     // Header value by name, regardless of case; empty when missing.
     std::string Header(std::string_view name) const;
@@ -23,7 +27,8 @@ struct HttpResponse {
 class Http {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
-    // Starts a GET; the callback runs from Poll on a later frame.
+    // Starts a GET; the callback runs from Poll on a later frame. A body
+    // larger than 8 MiB fails the request.
     static void Get(const std::string& url, float timeoutSeconds, Callback cb,
                     const std::vector<std::pair<std::string, std::string>>& headers = {});
     // Drives transfers; called once per frame by the frame loop.

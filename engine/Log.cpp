@@ -6,6 +6,10 @@
 #include <ctime>
 #include <mutex>
 
+#include <sys/stat.h>
+
+#include "engine/Files.h"
+
 namespace eng {
 
 namespace {
@@ -75,6 +79,13 @@ void Log::OpenFile(const std::string& path) {
         s.file = f;
     }
     if (!f) Error("cannot open the log file " + path);
+}
+
+void Log::OpenDefaultFile() {
+    std::string path = Files::DataFolder() + "/lifegame.log";
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && st.st_size > (1 << 20)) std::rename(path.c_str(), (path + ".1").c_str());
+    OpenFile(path);
 }
 
 void Log::CloseFile() {

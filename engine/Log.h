@@ -16,8 +16,10 @@ public:
     using Sink = std::function<void(bool isError, const std::string& line)>;
     static void SetSink(Sink sink);
     // Opens (appends to) the log file; until then lines go to stderr only.
-    // The app opens Files::DataFolder() + "/lifegame.log" at start-up.
     static void OpenFile(const std::string& path);
+    // Opens "lifegame.log" in the data folder (the app calls it at start-up);
+    // a log past 1 MiB is first moved aside to "lifegame.log.1".
+    static void OpenDefaultFile();
     static void CloseFile();
     // Silences stderr (tests that expect many lines).
     static void SetQuiet(bool quiet);

@@ -38,19 +38,19 @@ enum class Axis { Horizontal = 0, Vertical = 1 };
 // components can point their references at the copy's own parts.
 class CloneMap {
 public:
-    Node* Map(Node* original) const;
+    Node* MapNode(const Node* original) const;
     Component* MapComponent(const Component* original) const;
     // Typed form: a reference to a component inside the cloned subtree maps to
     // the copy's component; a reference outside the subtree stays as it was.
     template <class T>
     T* Map(T* original) const {
         if constexpr (std::is_base_of_v<Node, T>) {
-            return static_cast<T*>(Map(static_cast<Node*>(original)));
+            return static_cast<T*>(MapNode(original));
         } else {
             return static_cast<T*>(MapComponent(original));
         }
     }
-    void Add(Node* from, Node* to) { nodes_[from] = to; }
+    void Add(const Node* from, Node* to) { nodes_[from] = to; }
     void Add(const Component* from, Component* to) { comps_[from] = to; }
 private:
     std::unordered_map<const Node*, Node*> nodes_;
@@ -77,6 +77,8 @@ public:
     virtual void CalculateLayout() {}
     // Layout, top-down: place the children.
     virtual void SetLayout() {}
+    // Called once per frame after layout (scroll views clamp and report here).
+    virtual void LateUpdate() {}
     // Draws the component; the node's transform is already in the painter.
     virtual void Draw(Painter& p) {}
     // True when the pointer can hit this component (graphics with raycastTarget).

@@ -20,6 +20,8 @@
 
 namespace eng {
 
+class Canvas;
+
 // ---------------------------------------------------------------- graphics
 
 // Something that draws in its node's rectangle with a colour.
@@ -152,10 +154,11 @@ public:
     bool interactable = true;
     // Active in the hierarchy, enabled and interactable.
     bool IsInteractable() const;
-    // Tints of the node's Image by state.
+    // The node's Image by state: tinted with normalColor / pressedColor,
+    // drawn in disabledColor while not interactable.
     Color normalColor = colors::White;
     Color pressedColor{216, 216, 216, 255};
-    Color disabledColor{200, 200, 200, 128};
+    Color disabledColor{201, 194, 184, 255};
     bool pressed = false;  // held down by the pointer now
     void Draw(Painter& p) override {}
     // Pointer hooks (called by the input system).
@@ -295,9 +298,12 @@ public:
     void OnClick() override;
     void Update(float dt) override;
     void OnCloned(const CloneMap& map) override;
+    ~InputField() override;
 private:
     friend class Canvas;
     void Refresh();
+    void OnLostFocus();
+    Canvas* canvas_ = nullptr;
     std::string text_;
     std::string composition_;
     bool focused_ = false;
@@ -349,6 +355,7 @@ public:
     // Checks for changes and reports them (the canvas calls it every frame).
     void Notify();
     void Update(float dt) override;
+    void LateUpdate() override;
     bool IsRaycastTarget() const override { return enabled; }
     void OnCloned(const CloneMap& map) override;
 private:

@@ -10,11 +10,7 @@
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-
-#if __has_include("people/PeopleInfo.h")
 #include "people/PeopleInfo.h"
-#define LIFE_HAVE_PEOPLEINFO 1
-#endif
 
 // ---------------------------------------------------------------- calendar
 
@@ -134,12 +130,10 @@ float CommonData::GetTwoBirthRate(int age1, bool sex1, int age2, bool sex2) {
     return GetBirthRate(age1, sex1) * GetBirthRate(age2, sex2) * 5.0f;
 }
 
-#ifdef LIFE_HAVE_PEOPLEINFO
 float CommonData::GetTwoBirthRate(const PeopleInfo* peo, const PeopleInfo* peo1, int day) {
-    if (peo == nullptr || peo1 == nullptr) return 0.0f;
+    if (peo == nullptr || peo1 == nullptr) return 0.0f;  // no couple
     return GetTwoBirthRate(peo->Age2(day), peo->Sex, peo1->Age2(day), peo1->Sex);
 }
-#endif
 
 // -------------------------------------------------------------- blood types
 

@@ -70,8 +70,6 @@ public:
     std::vector<ScreenId> InitScreens();
     // When the scene starts: shows the loading screen.
     void Start();
-    // The per-frame work of the core (the year runner).
-    void Update();
 
     // ---- screen fitting ----
     static ScreenFit ComputeScreenFit(const ScreenMetrics& screen);
@@ -109,6 +107,7 @@ private:
     // The stamina test and spend used while no stamina bar is plugged in.
     bool SpendStamina(int costtili);
 
+    GameManager* previous_ = nullptr;  // the instance before this one (tests nest them)
     ScreenFit screenFit_;
     std::unique_ptr<::NetWorkTime> netWorkTime_;
     std::unique_ptr<::TurnBased> turnBased_;

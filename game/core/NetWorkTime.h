@@ -4,6 +4,7 @@
 // wins), moved to UTC+8 and then carried on by the real time since.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/DateTime.h"
@@ -35,6 +36,8 @@ public:
     float gamebegintime = 0;
 
     NetWorkTime();
+    NetWorkTime(const NetWorkTime&) = delete;
+    NetWorkTime& operator=(const NetWorkTime&) = delete;
     // Takes the addresses from the settings.
     void Init();
     // Starts a round: the four requests at once.
@@ -49,4 +52,8 @@ public:
 
     // A Date header text to UTC+8; the minimum date when it cannot be read.
     static eng::DateTime GMT2Local(const std::string& gmt);
+
+private:
+    // Answers that arrive after the clock is gone are dropped.
+    std::shared_ptr<NetWorkTime*> self_ = std::make_shared<NetWorkTime*>(this);
 };

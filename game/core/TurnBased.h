@@ -34,4 +34,5 @@ public:
 
 private:
     int lifeToken_ = -1;
+    int frameToken_ = 0;
 };

@@ -24,7 +24,7 @@ public:
     static bool filter(const std::string& content, std::string& result_str, int filter_deep,
                        bool check_only, bool bTrim, const std::string& replace_str);
 
-    // Replaces the list (tools and tests). Empty entries are kept but never match.
+    // Replaces the list (tools and tests). Empty entries never match.
     static void SetWords(std::vector<std::string> words);
     // Reads a list file (one entry per row). On failure the list is missing:
     // nothing is masked, one error line is written, and false is returned.

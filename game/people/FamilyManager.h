@@ -51,7 +51,11 @@ public:
     void AddShengWang(int v);
 
     // ---- new family ----
+    // Re-seeds the global generator from the clock, then GenerateFamily.
     void GeneralBaseInfo(int dateofbirth);
+    // The family, its years before the player's birth and the player, drawn
+    // from the global generator as it stands (a seeded world is reproducible).
+    void GenerateFamily(int dateofbirth);
     static PeopleInfo* GeneralLover(int curday, PeopleInfo* targetinfo);
     static void RandLearnInfoByXueLi(PeopleInfo* targetpeo, float jiaoyulvl, float kewailvl);
     static void SetInitDespot(PeopleInfo* peo);

@@ -27,6 +27,10 @@ public:
 
     std::string desText;
 
+    LogUI() = default;
+    // Stops a pending hide that would reach a destroyed toast.
+    ~LogUI() override;
+
     void Init() override;
     void Show() override;
     void Hide() override;

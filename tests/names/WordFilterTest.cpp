@@ -10,6 +10,7 @@
 #include "engine/Files.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "names/GirlName.h"
 #include "names/PeopleName.h"
 #include "names/WordFilter.h"
@@ -84,16 +85,89 @@ TEST_F(WordFilterTest, TableOfCases) {
     }
 }
 
+namespace {
+
+// The masking rules written out plainly, every attempt starting over at the
+// beginning of the text; the filter must agree with it.
+std::u16string Upper(std::u16string s) {
+    for (char16_t& c : s)
+        if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
+    return s;
+}
+
+bool ReferenceFilter(const std::vector<std::string>& words, std::u16string content, int deep,
+                     std::u16string& out) {
+    bool result = false;
+    for (const std::string& w : words) {
+        std::u16string entry;
+        for (char16_t c : eng::ToUtf16(w))
+            if (c != u'*') entry += c;
+        if (entry.empty()) continue;
+        entry = Upper(entry);
+        for (;;) {
+            const std::u16string upper = Upper(content);
+            long last = -1, first = -1;
+            bool ok = true;
+            for (size_t k = 0; k < entry.size() && ok; ++k) {
+                if (last + 1 >= long(upper.size())) { ok = false; break; }
+                const size_t a = upper.find(entry[k], size_t(last + 1));
+                if (a == std::u16string::npos) { ok = false; break; }
+                if (k > 0 && long(a) - last > deep + 1) { ok = false; break; }
+                if (first == -1) first = long(a);
+                last = long(a);
+            }
+            if (!ok) break;
+            content = content.substr(0, size_t(first)) + std::u16string(size_t(last - first + 1), u'*') +
+                      content.substr(size_t(last + 1));
+            result = true;
+        }
+    }
+    out = content;
+    return result;
+}
+
+std::string RandomText(eng::RandomGen& rng, const char* alphabet, int minLen, int maxLen) {
+    std::string s;
+    const int n = rng.Range(minLen, maxLen + 1);
+    const int size = int(std::char_traits<char>::length(alphabet));
+    for (int i = 0; i < n; ++i) s += alphabet[rng.Range(0, size)];
+    return s;
+}
+
+} // namespace
+
+TEST_F(WordFilterTest, AgreesWithThePlainRulesOnRandomTexts) {
+    eng::RandomGen rng(4242);
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::string> words;
+        const int count = rng.Range(1, 6);
+        for (int i = 0; i < count; ++i) words.push_back(RandomText(rng, "abcB*", 1, 3));
+        const std::string text = RandomText(rng, "abcAx*", 0, 14);
+        const int deep = rng.Range(0, 3);
+        WordFilter::SetWords(words);
+        std::string out;
+        const bool r = WordFilter::filter(text, out, deep, false, false, "*");
+        std::u16string expected;
+        const bool er = ReferenceFilter(words, eng::ToUtf16(text), deep, expected);
+        ASSERT_EQ(r, er) << text << " round " << round;
+        ASSERT_EQ(out, eng::FromUtf16(expected)) << text << " round " << round;
+    }
+}
+
 TEST_F(WordFilterTest, MissingListMeansNoMaskingAndOneLogLine) {
-    eng::LogCapture log;
-    EXPECT_FALSE(WordFilter::LoadFile("/no/such/folder/banned_words.txt"));
-    EXPECT_EQ(log.errors().size(), 1u);
-    EXPECT_FALSE(WordFilter::HasList());
-    std::string out;
-    EXPECT_FALSE(WordFilter::filter(" 傻逼 ", out, 2, false, true, "*"));
-    EXPECT_EQ(out, "傻逼");
-    EXPECT_FALSE(WordFilter::filter("傻逼", out, 2, true, false, "*"));
-    EXPECT_EQ(log.lines().size(), 1u);  // later calls add nothing
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    for (const std::string& path : {std::string("/no/such/folder/banned_words.txt"), folder}) {
+        WordFilter::SetWords({"傻逼"});
+        eng::LogCapture log;
+        EXPECT_FALSE(WordFilter::LoadFile(path)) << path;
+        EXPECT_EQ(log.errors().size(), 1u) << path;
+        EXPECT_FALSE(WordFilter::HasList());
+        std::string out;
+        EXPECT_FALSE(WordFilter::filter(" 傻逼 ", out, 2, false, true, "*"));
+        EXPECT_EQ(out, "傻逼");
+        EXPECT_FALSE(WordFilter::filter("傻逼", out, 2, true, false, "*"));
+        EXPECT_EQ(log.lines().size(), 1u) << path;  // later calls add nothing
+    }
 }
 
 TEST_F(WordFilterTest, ReadsAListFileRowByRow) {
@@ -120,7 +194,7 @@ TEST_F(WordFilterTest, GameListIsReadFromTheAssets) {
     EXPECT_TRUE(WordFilter::filter("你个傻逼", out, 2, false, false, "*"));
     EXPECT_EQ(out, "你个**");
     EXPECT_TRUE(WordFilter::filter("买号加QQ", out, 2, false, false, "*"));
-    EXPECT_EQ(out, "********");
+    EXPECT_EQ(out, "*****");
     EXPECT_TRUE(WordFilter::filter("Fuck", out, 2, false, false, "*"));
     EXPECT_EQ(out, "****");
     EXPECT_FALSE(WordFilter::filter("小明", out, 2, false, false, "*"));

@@ -1,0 +1,169 @@
+#include "engine/render/Font.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/ui/TextLayout.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kMeasureSize = 64;
+
+struct FontState {
+    bool ready = false;
+    std::string file;
+    std::map<int, TTF_Font*> sizes;
+};
+
+FontState& S() {
+    static FontState s;
+    return s;
+}
+
+bool IsFile(const std::string& p) {
+    struct stat st {};
+    return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Advances of the font, measured once per character at a fixed size.
+class TtfMetrics : public GlyphMetrics {
+public:
+    float Advance(char32_t cp) override {
+        auto it = cache_.find(cp);
+        if (it != cache_.end()) return it->second;
+        float a = 0.55f;
+        if (TTF_Font* f = Fonts::AtSize(kMeasureSize)) {
+            int minx, maxx, miny, maxy, adv = 0;
+            if (TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv) == 0)
+                a = static_cast<float>(adv) / kMeasureSize;
+        }
+        cache_[cp] = a;
+        return a;
+    }
+    void Clear() { cache_.clear(); }
+private:
+    std::unordered_map<char32_t, float> cache_;
+};
+
+TtfMetrics& Metrics() {
+    static TtfMetrics m;
+    return m;
+}
+
+}  // namespace
+
+std::string Fonts::MissingFontMessage() {
+    return "找不到可显示中文的字体。请安装 fonts-wqy-microhei (sudo apt-get install fonts-wqy-microhei), "
+           "或在设置 fontFile (环境变量 LIFE_FONTFILE) 中指定一个字体文件。"
+           " / No Chinese font found: install the package fonts-wqy-microhei, or set fontFile.";
+}
+
+std::string Fonts::FindCjkFont() {
+    if (!FcInit()) return "";
+    std::string best;
+    int bestRank = 99;
+    FcPattern* pat = FcPatternCreate();
+    FcLangSet* ls = FcLangSetCreate();
+    FcLangSetAdd(ls, reinterpret_cast<const FcChar8*>("zh-cn"));
+    FcPatternAddLangSet(pat, FC_LANG, ls);
+    FcObjectSet* os = FcObjectSetBuild(FC_FILE, FC_FAMILY, FC_STYLE, static_cast<char*>(nullptr));
+    FcFontSet* set = FcFontList(nullptr, pat, os);
+    if (set) {
+        for (int i = 0; i < set->nfont; ++i) {
+            FcChar8* file = nullptr;
+            FcChar8* family = nullptr;
+            FcChar8* style = nullptr;
+            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+            FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family);
+            FcPatternGetString(set->fonts[i], FC_STYLE, 0, &style);
+            std::string fam = family ? reinterpret_cast<const char*>(family) : "";
+            std::string sty = style ? reinterpret_cast<const char*>(style) : "";
+            std::string f = reinterpret_cast<const char*>(file);
+            if (!IsFile(f)) continue;
+            int rank = 5;
+            if (fam.find("Micro Hei") != std::string::npos && fam.find("Mono") == std::string::npos) rank = 0;
+            else if (fam.find("Noto Sans CJK") != std::string::npos || fam.find("Noto Sans SC") != std::string::npos) rank = 1;
+            else if (fam.find("Sans") != std::string::npos || fam.find("Hei") != std::string::npos) rank = 2;
+            if (sty.find("Bold") != std::string::npos) rank += 3;
+            if (rank < bestRank) { bestRank = rank; best = f; }
+        }
+        FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(os);
+    FcLangSetDestroy(ls);
+    FcPatternDestroy(pat);
+    return best;
+}
+
+bool Fonts::Init(std::string* error) {
+    FontState& s = S();
+    if (s.ready) return true;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        std::string m = std::string("SDL_ttf 无法初始化: ") + TTF_GetError();
+        if (error) *error = m;
+        Log::Error(m);
+        return false;
+    }
+    std::string file = Settings::Get().fontFile;
+    if (!file.empty() && !IsFile(file)) {
+        Log::Error("设置的字体文件不存在: " + file + ", 改用系统字体");
+        file.clear();
+    }
+    if (file.empty()) file = FindCjkFont();
+    if (file.empty()) {
+        if (error) *error = MissingFontMessage();
+        Log::Error(MissingFontMessage());
+        return false;
+    }
+    TTF_Font* probe = TTF_OpenFontIndex(file.c_str(), kMeasureSize, 0);
+    if (!probe) {
+        std::string m = "字体无法打开: " + file + " (" + TTF_GetError() + "). " + MissingFontMessage();
+        if (error) *error = m;
+        Log::Error(m);
+        return false;
+    }
+    s.file = file;
+    s.sizes[kMeasureSize] = probe;
+    s.ready = true;
+    Metrics().Clear();
+    SetGlyphMetrics(&Metrics());
+    Log::Info("字体: " + file);
+    return true;
+}
+
+bool Fonts::IsReady() { return S().ready; }
+
+void Fonts::Shutdown() {
+    FontState& s = S();
+    if (!s.ready) return;
+    SetGlyphMetrics(nullptr);
+    for (auto& [size, f] : s.sizes) TTF_CloseFont(f);
+    s.sizes.clear();
+    s.ready = false;
+    s.file.clear();
+}
+
+const std::string& Fonts::FontFile() { return S().file; }
+
+TTF_Font* Fonts::AtSize(int px) {
+    FontState& s = S();
+    if (!s.ready) return nullptr;
+    if (px < 4) px = 4;
+    if (px > 400) px = 400;
+    auto it = s.sizes.find(px);
+    if (it != s.sizes.end()) return it->second;
+    TTF_Font* f = TTF_OpenFontIndex(s.file.c_str(), px, 0);
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    s.sizes[px] = f;
+    return f;
+}
+
+}  // namespace eng

@@ -1,0 +1,348 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cmath>
+#include <filesystem>
+#include <unordered_map>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+void Renderer::RenderFrame(Canvas& canvas, Color background) {
+    float ppu = canvas.ScaleFactor() * (static_cast<float>(Width()) / std::max(1, canvas.ScreenWidth()));
+    SetCanvasScale(ppu, static_cast<float>(Height()));
+    BeginFrame(background);
+    canvas.Render(*this);
+    EndFrame();
+}
+
+struct GlyphTex {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+};
+
+struct SdlRenderer::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* r = nullptr;
+    SDL_Surface* surface = nullptr;  // offscreen target
+    std::vector<SDL_Rect> clips;
+    std::unordered_map<uint64_t, GlyphTex> glyphs;
+    std::unordered_map<std::string, SDL_Texture*> sprites;  // nullptr: missing
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> idx;
+
+    ~Impl() {
+        Clear();
+        if (r) SDL_DestroyRenderer(r);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    void Clear() {
+        for (auto& [k, g] : glyphs)
+            if (g.tex) SDL_DestroyTexture(g.tex);
+        glyphs.clear();
+        for (auto& [k, t] : sprites)
+            if (t) SDL_DestroyTexture(t);
+        sprites.clear();
+    }
+};
+
+SdlRenderer::SdlRenderer(Impl* impl) : impl_(impl) {}
+SdlRenderer::~SdlRenderer() { delete impl_; }
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+    if (!r) {
+        Log::Info(std::string("没有硬件加速的渲染器, 改用软件渲染: ") + SDL_GetError());
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r) {
+        Log::Error(std::string("无法创建渲染器: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto* impl = new Impl;
+    impl->window = window;
+    impl->r = r;
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(impl));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        Log::Error(std::string("无法创建离屏画面: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) {
+        Log::Error(std::string("无法创建软件渲染器: ") + SDL_GetError());
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    auto* impl = new Impl;
+    impl->surface = s;
+    impl->r = r;
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(impl));
+}
+
+int SdlRenderer::Width() const {
+    if (impl_->surface) return impl_->surface->w;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->r, &w, &h);
+    return w;
+}
+
+int SdlRenderer::Height() const {
+    if (impl_->surface) return impl_->surface->h;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->r, &w, &h);
+    return h;
+}
+
+SDL_Renderer* SdlRenderer::Raw() const { return impl_->r; }
+void SdlRenderer::ClearCaches() { impl_->Clear(); }
+
+void SdlRenderer::BeginFrame(Color bg) {
+    drawCalls = 0;
+    impl_->clips.clear();
+    SDL_RenderSetClipRect(impl_->r, nullptr);
+    SDL_SetRenderDrawColor(impl_->r, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(impl_->r);
+}
+
+void SdlRenderer::EndFrame() {
+    if (impl_->window) SDL_RenderPresent(impl_->r);
+    else SDL_RenderFlush(impl_->r);
+}
+
+bool SdlRenderer::SavePng(const std::string& path) {
+    if (!impl_->surface) {
+        Log::Error("只有离屏渲染器可以保存 PNG");
+        return false;
+    }
+    SDL_RenderFlush(impl_->r);
+    std::error_code ec;
+    std::filesystem::path p(path);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+    if (IMG_SavePNG(impl_->surface, path.c_str()) != 0) {
+        Log::Error("PNG 保存失败: " + path + " (" + IMG_GetError() + ")");
+        return false;
+    }
+    return true;
+}
+
+Color SdlRenderer::PixelAt(int x, int y) const {
+    SDL_Surface* s = impl_->surface;
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return colors::Clear;
+    SDL_RenderFlush(impl_->r);
+    const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    Uint32 px;
+    std::memcpy(&px, row + x * 4, 4);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
+    return {r, g, b, a};
+}
+
+// ------------------------------------------------------------ primitives
+
+static SDL_FRect ToPx(const Rect& r, float ppu, float th) {
+    return {r.x * ppu, th - (r.y + r.h) * ppu, r.w * ppu, r.h * ppu};
+}
+
+void SdlRenderer::DoFillRect(const Rect& r, Color c) {
+    ++drawCalls;
+    SDL_FRect f = ToPx(r, ppu_, targetH_);
+    SDL_SetRenderDrawColor(impl_->r, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(impl_->r, &f);
+}
+
+// Points around a rounded rectangle in pixels (clockwise from top-left arc).
+static void RoundOutline(const SDL_FRect& f, float rad, std::vector<SDL_FPoint>& out) {
+    out.clear();
+    rad = std::max(0.0f, std::min(rad, std::min(f.w, f.h) / 2));
+    int seg = std::clamp(static_cast<int>(rad / 2.5f), 2, 10);
+    struct C { float cx, cy, a0; };
+    const C corners[4] = {{f.x + rad, f.y + rad, 180}, {f.x + f.w - rad, f.y + rad, 270},
+                          {f.x + f.w - rad, f.y + f.h - rad, 0}, {f.x + rad, f.y + f.h - rad, 90}};
+    for (const C& c : corners)
+        for (int i = 0; i <= seg; ++i) {
+            float a = (c.a0 + 90.0f * i / seg) * static_cast<float>(M_PI) / 180.0f;
+            out.push_back({c.cx + rad * std::cos(a), c.cy + rad * std::sin(a)});
+        }
+}
+
+void SdlRenderer::DoFillRoundRect(const Rect& r, float radius, Color c) {
+    SDL_FRect f = ToPx(r, ppu_, targetH_);
+    float rad = radius * ppu_;
+    if (rad < 1.0f || f.w < 3 || f.h < 3) { DoFillRect(r, c); return; }
+    ++drawCalls;
+    static thread_local std::vector<SDL_FPoint> pts;
+    RoundOutline(f, rad, pts);
+    auto& v = impl_->verts;
+    auto& idx = impl_->idx;
+    v.clear();
+    idx.clear();
+    SDL_Color col{c.r, c.g, c.b, c.a};
+    v.push_back({{f.x + f.w / 2, f.y + f.h / 2}, col, {0, 0}});
+    for (auto& p : pts) v.push_back({p, col, {0, 0}});
+    int n = static_cast<int>(pts.size());
+    for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+    SDL_RenderGeometry(impl_->r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void SdlRenderer::DoStrokeRoundRect(const Rect& r, float radius, float width, Color c) {
+    ++drawCalls;
+    SDL_FRect f = ToPx(r, ppu_, targetH_);
+    float w = std::max(1.0f, width * ppu_);
+    float rad = radius * ppu_;
+    static thread_local std::vector<SDL_FPoint> outer, inner;
+    RoundOutline(f, rad, outer);
+    SDL_FRect fi{f.x + w, f.y + w, f.w - 2 * w, f.h - 2 * w};
+    if (fi.w <= 0 || fi.h <= 0) { DoFillRoundRect(r, radius, c); return; }
+    RoundOutline(fi, std::max(0.0f, rad - w), inner);
+    if (inner.size() != outer.size()) {
+        // Different segment counts: draw four bars instead.
+        SDL_SetRenderDrawColor(impl_->r, c.r, c.g, c.b, c.a);
+        SDL_FRect bars[4] = {{f.x, f.y, f.w, w}, {f.x, f.y + f.h - w, f.w, w}, {f.x, f.y + w, w, f.h - 2 * w},
+                             {f.x + f.w - w, f.y + w, w, f.h - 2 * w}};
+        SDL_RenderFillRectsF(impl_->r, bars, 4);
+        return;
+    }
+    auto& v = impl_->verts;
+    auto& idx = impl_->idx;
+    v.clear();
+    idx.clear();
+    SDL_Color col{c.r, c.g, c.b, c.a};
+    int n = static_cast<int>(outer.size());
+    for (int i = 0; i < n; ++i) {
+        v.push_back({outer[i], col, {0, 0}});
+        v.push_back({inner[i], col, {0, 0}});
+    }
+    for (int i = 0; i < n; ++i) {
+        int a = 2 * i, b = 2 * ((i + 1) % n);
+        idx.insert(idx.end(), {a, a + 1, b, b, a + 1, b + 1});
+    }
+    SDL_RenderGeometry(impl_->r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+bool SdlRenderer::DoDrawSprite(const std::string& path, const Rect& r, Color tint) {
+    auto it = impl_->sprites.find(path);
+    SDL_Texture* tex = nullptr;
+    if (it == impl_->sprites.end()) {
+        std::string file = Resources::Find(path, {".png", ".jpg"});
+        if (!file.empty()) {
+            SDL_Surface* s = IMG_Load(file.c_str());
+            if (!s) {
+                Log::Error("图片无法读取: " + file + " (" + IMG_GetError() + ")");
+            } else {
+                tex = SDL_CreateTextureFromSurface(impl_->r, s);
+                SDL_FreeSurface(s);
+            }
+        }
+        impl_->sprites[path] = tex;
+    } else {
+        tex = it->second;
+    }
+    if (!tex) return false;
+    ++drawCalls;
+    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex, tint.a);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_FRect f = ToPx(r, ppu_, targetH_);
+    SDL_RenderCopyF(impl_->r, tex, nullptr, &f);
+    return true;
+}
+
+void SdlRenderer::DoDrawTriangles(const std::vector<UIVertex>& cv, const std::vector<int>& indices) {
+    ++drawCalls;
+    auto& v = impl_->verts;
+    v.resize(cv.size());
+    for (size_t i = 0; i < cv.size(); ++i) {
+        v[i].position = {cv[i].position.x * ppu_, targetH_ - cv[i].position.y * ppu_};
+        v[i].color = {cv[i].color.r, cv[i].color.g, cv[i].color.b, cv[i].color.a};
+        v[i].tex_coord = {0, 0};
+    }
+    // Drop triangles that point past the vertices (a broken mesh draws what is sound).
+    auto& idx = impl_->idx;
+    idx.clear();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        bool ok = true;
+        for (int k = 0; k < 3; ++k)
+            if (indices[i + k] < 0 || indices[i + k] >= static_cast<int>(v.size())) ok = false;
+        if (ok) idx.insert(idx.end(), {indices[i], indices[i + 1], indices[i + 2]});
+    }
+    if (idx.empty()) return;
+    SDL_RenderGeometry(impl_->r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void SdlRenderer::DoDrawText(const TextLayoutResult& text, Vec2 topLeft, float scale) {
+    if (text.glyphs.empty()) return;
+    int px = static_cast<int>(std::lround(text.fontSize * scale * ppu_));
+    if (px < 4) return;
+    TTF_Font* font = Fonts::AtSize(px);
+    if (!font) return;
+    ++drawCalls;
+    int fh = TTF_FontHeight(font);
+    float ox = topLeft.x * ppu_;
+    float oy = targetH_ - topLeft.y * ppu_;
+    float k = scale * ppu_;
+    for (const LaidGlyph& g : text.glyphs) {
+        uint64_t key = (static_cast<uint64_t>(px) << 32) | g.cp;
+        auto it = impl_->glyphs.find(key);
+        if (it == impl_->glyphs.end()) {
+            GlyphTex gt;
+            SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(g.cp), SDL_Color{255, 255, 255, 255});
+            if (s) {
+                gt.tex = SDL_CreateTextureFromSurface(impl_->r, s);
+                gt.w = s->w;
+                gt.h = s->h;
+                SDL_FreeSurface(s);
+                if (gt.tex) SDL_SetTextureBlendMode(gt.tex, SDL_BLENDMODE_BLEND);
+            }
+            it = impl_->glyphs.emplace(key, gt).first;
+        }
+        const GlyphTex& gt = it->second;
+        if (!gt.tex) continue;
+        SDL_SetTextureColorMod(gt.tex, g.color.r, g.color.g, g.color.b);
+        SDL_SetTextureAlphaMod(gt.tex, g.color.a);
+        SDL_FRect d{ox + g.x * k, oy + g.centerY * k - fh / 2.0f, static_cast<float>(gt.w), static_cast<float>(gt.h)};
+        d.x = std::round(d.x);
+        d.y = std::round(d.y);
+        SDL_RenderCopyF(impl_->r, gt.tex, nullptr, &d);
+    }
+}
+
+void SdlRenderer::DoPushClip(const Rect& r) {
+    SDL_FRect f = ToPx(r, ppu_, targetH_);
+    SDL_Rect c{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
+               static_cast<int>(std::ceil(f.x + f.w)) - static_cast<int>(std::floor(f.x)),
+               static_cast<int>(std::ceil(f.y + f.h)) - static_cast<int>(std::floor(f.y))};
+    if (!impl_->clips.empty()) {
+        SDL_Rect out;
+        if (!SDL_IntersectRect(&c, &impl_->clips.back(), &out)) out = {c.x, c.y, 0, 0};
+        c = out;
+    }
+    impl_->clips.push_back(c);
+    if (c.w <= 0 || c.h <= 0) {
+        SDL_Rect none{-10, -10, 1, 1};
+        SDL_RenderSetClipRect(impl_->r, &none);
+    } else {
+        SDL_RenderSetClipRect(impl_->r, &c);
+    }
+}
+
+void SdlRenderer::DoPopClip() {
+    if (!impl_->clips.empty()) impl_->clips.pop_back();
+    if (impl_->clips.empty()) SDL_RenderSetClipRect(impl_->r, nullptr);
+    else SDL_RenderSetClipRect(impl_->r, &impl_->clips.back());
+}
+
+}  // namespace eng

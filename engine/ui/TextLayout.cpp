@@ -1,0 +1,236 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+GlyphMetrics* g_metrics = nullptr;
+int g_generation = 0;
+
+float FixedAdvance(char32_t cp) {
+    if (cp == U' ') return 0.3f;
+    if (cp < 0x2E80) return 0.55f;
+    return 1.0f;
+}
+
+bool IsCjk(char32_t cp) {
+    return cp >= 0x2E80;
+}
+}  // namespace
+
+void SetGlyphMetrics(GlyphMetrics* m) {
+    g_metrics = m;
+    ++g_generation;
+}
+GlyphMetrics* GetGlyphMetrics() { return g_metrics; }
+int GlyphMetricsGeneration() { return g_generation; }
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::u32string DecodeUtf8(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int len = 0;
+        char32_t cp = 0;
+        if (c < 0x80) { cp = c; len = 1; }
+        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
+        else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
+        else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
+        else { out += U'\uFFFD'; ++i; continue; }
+        if (i + len > s.size()) { out += U'\uFFFD'; ++i; continue; }
+        bool ok = true;
+        for (int k = 1; k < len; ++k) {
+            unsigned char d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80) { ok = false; break; }
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        static const char32_t minFor[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (!ok || cp < minFor[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out += U'\uFFFD';
+            ++i;
+            continue;
+        }
+        out += cp;
+        i += len;
+    }
+    return out;
+}
+
+std::string EncodeUtf8(std::u32string_view s) {
+    std::string out;
+    out.reserve(s.size() * 3);
+    for (char32_t c : s) AppendUtf8(out, c);
+    return out;
+}
+
+namespace {
+
+// Tries to read a tag at position i of the code points. Returns the length
+// of the tag (0: not a tag) and fills what it does.
+struct Tag {
+    enum Kind { None, ColorOpen, ColorClose, Drop } kind = None;
+    Color color;
+};
+
+size_t ReadTag(const std::u32string& s, size_t i, Tag& tag) {
+    if (s[i] != U'<') return 0;
+    size_t end = s.find(U'>', i + 1);
+    if (end == std::u32string::npos) return 0;
+    std::string body = EncodeUtf8(std::u32string_view(s).substr(i + 1, end - i - 1));
+    size_t len = end - i + 1;
+    if (body == "/color") { tag.kind = Tag::ColorClose; return len; }
+    if (body.rfind("color=", 0) == 0) {
+        std::string v = body.substr(6);
+        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+            v = v.substr(1, v.size() - 2);
+        Color c;
+        if (!Color::Parse(v, c)) return 0;
+        tag.kind = Tag::ColorOpen;
+        tag.color = c;
+        return len;
+    }
+    if (body == "b" || body == "/b" || body == "i" || body == "/i" || body == "/size") { tag.kind = Tag::Drop; return len; }
+    if (body.rfind("size=", 0) == 0 && body.size() > 5) {
+        for (size_t k = 5; k < body.size(); ++k)
+            if (!(body[k] >= '0' && body[k] <= '9') && body[k] != '.') return 0;
+        tag.kind = Tag::Drop;
+        return len;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<RichChar> ParseRichText(std::string_view text, Color base, bool richText) {
+    std::u32string s = DecodeUtf8(text);
+    std::vector<RichChar> out;
+    out.reserve(s.size());
+    std::vector<Color> stack{base};
+    for (size_t i = 0; i < s.size();) {
+        if (richText && s[i] == U'<') {
+            Tag tag;
+            size_t n = ReadTag(s, i, tag);
+            if (n > 0) {
+                if (tag.kind == Tag::ColorOpen) stack.push_back(tag.color);
+                else if (tag.kind == Tag::ColorClose && stack.size() > 1) stack.pop_back();
+                i += n;
+                continue;
+            }
+        }
+        out.push_back({s[i], stack.back()});
+        ++i;
+    }
+    return out;
+}
+
+std::string StripRichText(std::string_view text) {
+    std::string out;
+    for (auto& rc : ParseRichText(text, colors::Black, true)) AppendUtf8(out, rc.cp);
+    return out;
+}
+
+float LineHeight(float fontSize, float lineSpacing) {
+    return fontSize * 1.25f * lineSpacing;
+}
+
+TextLayoutResult LayoutText(std::string_view text, const TextStyle& st, float boxW, float boxH) {
+    TextLayoutResult r;
+    r.fontSize = st.fontSize;
+    r.lineHeight = LineHeight(st.fontSize, st.lineSpacing);
+    std::vector<RichChar> chars = ParseRichText(text, st.color, st.richText);
+    GlyphMetrics* m = g_metrics;
+    auto adv = [&](char32_t cp) {
+        if (cp == U'\t') cp = U' ';
+        return (m ? m->Advance(cp) : FixedAdvance(cp)) * st.fontSize;
+    };
+
+    struct Line { std::vector<LaidGlyph> g; float width = 0; };
+    std::vector<Line> lines(1);
+    bool wrap = st.wrap && boxW > 0;
+    const float limit = boxW + 0.01f;
+    float x = 0;
+    auto newLine = [&]() {
+        lines.back().width = x;
+        lines.emplace_back();
+        x = 0;
+    };
+    auto isBlank = [](char32_t c) { return c == U' ' || c == U'\t'; };
+    size_t i = 0;
+    const size_t n = chars.size();
+    while (i < n) {
+        char32_t cp = chars[i].cp;
+        if (cp == U'\r') { ++i; continue; }
+        if (cp == U'\n') { newLine(); ++i; continue; }
+        if (isBlank(cp)) {
+            float a = adv(cp);
+            if (wrap && x + a > limit && x > 0) {
+                newLine();  // the blank ends the line and is dropped
+            } else {
+                x += a;
+            }
+            ++i;
+            continue;
+        }
+        // A token: one CJK character, or a run of other non-blank characters.
+        size_t j = i + 1;
+        if (!IsCjk(cp))
+            while (j < n && !IsCjk(chars[j].cp) && !isBlank(chars[j].cp) && chars[j].cp != U'\n' && chars[j].cp != U'\r') ++j;
+        float w = 0;
+        for (size_t k = i; k < j; ++k) w += adv(chars[k].cp);
+        if (wrap && x > 0 && x + w > limit) newLine();
+        for (size_t k = i; k < j; ++k) {
+            float a = adv(chars[k].cp);
+            // A word longer than the line is cut where it overflows.
+            if (wrap && x > 0 && x + a > limit) newLine();
+            lines.back().g.push_back({chars[k].cp, x, 0, chars[k].color});
+            x += a;
+        }
+        i = j;
+    }
+    lines.back().width = x;
+
+    r.lineCount = static_cast<int>(lines.size());
+    r.contentHeight = r.lineCount * r.lineHeight;
+    for (auto& l : lines) r.contentWidth = std::max(r.contentWidth, l.width);
+
+    int col = static_cast<int>(st.alignment) % 3;
+    int row = static_cast<int>(st.alignment) / 3;
+    float yOff = 0;
+    if (row == 1) yOff = (boxH - r.contentHeight) * 0.5f;
+    else if (row == 2) yOff = boxH - r.contentHeight;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        float xOff = 0;
+        if (col == 1) xOff = (boxW - lines[li].width) * 0.5f;
+        else if (col == 2) xOff = boxW - lines[li].width;
+        float cy = yOff + (li + 0.5f) * r.lineHeight;
+        for (auto& g : lines[li].g) {
+            g.x += xOff;
+            g.centerY = cy;
+            r.glyphs.push_back(g);
+        }
+    }
+    return r;
+}
+
+}  // namespace eng

@@ -1,0 +1,313 @@
+#include "core/GameDataManager.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/CommonData.h"
+#include "core/IDataManager.h"
+#include "core/LgManager.h"
+#include "core/RecordManager.h"
+#include "core/SaveFormatError.h"
+#include "core/StrHadle.h"
+#include "economy/ChengJiuManager.h"
+#include "economy/HouseManager.h"
+#include "economy/SheChiPinManager.h"
+#include "economy/SkillManager.h"
+#include "economy/TiShengManager.h"
+#include "economy/WorkManager.h"
+#include "engine/Clock.h"
+#include "engine/DateTime.h"
+#include "engine/Files.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+#include "engine/Xml.h"
+#include "events/GameEventManager.h"
+#include "events/XiaoHeiWuManager.h"
+#include "people/FamilyManager.h"
+#include "people/GeneManager.h"
+#include "people/PeopleManager.h"
+#include "people/TianFuManager.h"
+#include "people/XiangQinManager.h"
+#include "school/KaoShiManager.h"
+#include "school/SchoolManager.h"
+
+GameDataManager::GameDataManager()
+    : peopleM(std::make_unique<PeopleManager>()),
+      recordM(std::make_unique<RecordManager>()),
+      schoolM(std::make_unique<SchoolManager>()),
+      familyM(std::make_unique<FamilyManager>()),
+      gameEventM(std::make_unique<GameEventManager>()),
+      skillM(std::make_unique<SkillManager>()),
+      workM(std::make_unique<WorkManager>()),
+      kaoshiM(std::make_unique<KaoShiManager>()),
+      genem(std::make_unique<GeneManager>()),
+      tianfum(std::make_unique<TianFuManager>()),
+      chengjiuM(std::make_unique<ChengJiuManager>()),
+      xiaoheiwuM(std::make_unique<XiaoHeiWuManager>()),
+      xiangqinm(std::make_unique<XiangQinManager>()),
+      houseM(std::make_unique<HouseManager>()),
+      tishengM(std::make_unique<TiShengManager>()),
+      shechipinm(std::make_unique<SheChiPinManager>()) {}
+
+GameDataManager::~GameDataManager() {
+    // Persons go last: the other managers may still name them while they go.
+    shechipinm.reset();
+    tishengM.reset();
+    houseM.reset();
+    xiangqinm.reset();
+    xiaoheiwuM.reset();
+    chengjiuM.reset();
+    tianfum.reset();
+    genem.reset();
+    kaoshiM.reset();
+    workM.reset();
+    skillM.reset();
+    gameEventM.reset();
+    familyM.reset();
+    schoolM.reset();
+    recordM.reset();
+    peopleM.reset();
+}
+
+TimeInfo GameDataManager::GetTimeInfo() const { return CommonData::GetTimeInfo(Day); }
+
+void GameDataManager::DailySettlement(const TimeInfo& curtime) {
+    gameEventM->DailySettlement(curtime);
+    peopleM->DailySettlement(curtime);
+    if (onDaySettled) onDaySettled(curtime);
+}
+
+void GameDataManager::ResetGameInitSeed() {
+    CommonData::ResetRandSeed();
+    int32_t s = gameinitseed;
+    if (s == 0) {
+        gameinitseed = eng::Random::Range(88, 10000000);
+        return;
+    }
+    int32_t r = eng::Random::Range(99, 10000000);
+    // Summed with 32-bit wrap-around.
+    uint32_t sum = static_cast<uint32_t>(r);
+    sum += static_cast<uint32_t>(s / 2);
+    sum += static_cast<uint32_t>(s / 135);
+    sum += static_cast<uint32_t>(s / 717);
+    sum += static_cast<uint32_t>(s % 11);
+    gameinitseed = static_cast<int32_t>(sum);
+}
+
+int32_t GameDataManager::GetGameInitSeed() {
+    if (gameinitseed == 0) ResetGameInitSeed();
+    return gameinitseed;
+}
+
+void GameDataManager::NewGame() {
+    familyM->DelAllData();
+    gameEventM->RemoveAllEvent();
+    ResetGameInitSeed();
+    peopleM->Reset();
+    workM->Init();
+    gameEventM->IsStopAddEvent = false;
+    Day = CommonData::GetBeginYear() * CommonData::YearNum - (CommonData::YearNum - 1);
+    int b = Day - CommonData::RandomBirthday();
+    eng::Log::Info("new game : 玩家出生日期:" + LgManager::GetGameDayStr(b) + " game day:" +
+                   LgManager::GetGameDayStr(Day));
+    newLifePending_ = true;
+    familyM->GeneralBaseInfo(b);
+}
+
+// ---- files ----
+
+std::string GameDataManager::HandlePath(std::string_view filename) {
+    return eng::Files::DataFolder() + std::string(filename);
+}
+std::string GameDataManager::GetFilePath() { return HandlePath(FileName); }
+std::string GameDataManager::GetResportPath() { return HandlePath(ResportFileName); }
+std::string GameDataManager::GetAchievePath() { return HandlePath(AchieveFileName); }
+
+std::string GameDataManager::GetQQString() { return eng::Settings::Get().qqGroup; }
+
+bool GameDataManager::SaveAllData() {
+    bool ok = SaveFile();
+    recordM->Save();
+    chengjiuM->Save();
+    return ok;
+}
+
+std::string GameDataManager::SaveFileHeader() {
+    if (gameinitseed == 0) ResetGameInitSeed();
+    return eng::Format(
+        "<tavilo 官方QQ群=\"{0}\" 郑重声明=\"为了避免存档失效，请勿随意修改存档\" version=\"{1}\" day=\"{2}\" "
+        "gameinitseed=\"{3}\" >",
+        eng::XmlEscape(GetQQString()), CommonData::GetGameVersion(), Day, gameinitseed);
+}
+
+namespace {
+std::string Trailer(const std::string& digest) { return "\n<tail  time=\"" + digest + "\"/>\n</tavilo>"; }
+}  // namespace
+
+std::string GameDataManager::BuildFileText() {
+    std::string body = SaveFileHeader() + "\n" + peopleM->Save() + "\n";
+    IDataManager* const rest[] = {schoolM.get(), familyM.get(), gameEventM.get(), skillM.get(),
+                                  workM.get(),   kaoshiM.get(), genem.get(),      tianfum.get(),
+                                  xiaoheiwuM.get(), xiangqinm.get(), houseM.get(), shechipinm.get()};
+    for (IDataManager* m : rest) {
+        std::string s = m->Save();
+        if (!s.empty()) body += s + "\n";
+    }
+    std::string d = StrHadle::GetMD5Hash(body);
+    return body + Trailer(d);
+}
+
+bool GameDataManager::SaveFile() {
+    std::string text = BuildFileText();
+    // Written beside the file and renamed over it: a save cut short leaves
+    // the previous file whole.
+    if (!eng::Files::WriteTextAtomic(GetFilePath(), text)) {
+        eng::Log::Error("存档写入失败: " + GetFilePath());
+        return false;
+    }
+    return true;
+}
+
+int GameDataManager::OpenFile() {
+    int result = OpenGameFile();
+    // The life log and the achievements have files of their own: they are
+    // read whatever became of the game file, so a new life keeps them.
+    try {
+        recordM->Open();
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("life log: ") + e.what());
+    }
+    try {
+        chengjiuM->Open();
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("achievements: ") + e.what());
+    }
+    return result;
+}
+
+int GameDataManager::OpenGameFile() {
+    std::string path = GetFilePath();
+    if (!eng::Files::Exists(path)) {
+        eng::Log::Info("未监测到存档 开启新游戏");
+        return -1;
+    }
+    eng::Stopwatch sw;
+    std::string text;
+    if (!eng::Files::ReadText(path, text)) {
+        eng::Log::Error("存档无法读取");
+        KeepRejectedFile();
+        return -2;
+    }
+    eng::Log::Info(eng::Format(" 读取存档文本时间 ={0}", sw.ElapsedMilliseconds()));
+    int r = LoadGameText(text);
+    if (r != 0) KeepRejectedFile();
+    return r;
+}
+
+int GameDataManager::LoadGameText(const std::string& text) {
+    const size_t offset = static_cast<size_t>(GetFileOffset());
+    if (text.size() < offset) {
+        eng::Log::Info("存档被修改过");
+        return -2;
+    }
+    eng::Stopwatch sw;
+    // The digest is checked on the raw text, before anything is parsed.
+    std::string d = StrHadle::GetMD5Hash(std::string_view(text).substr(0, text.size() - offset));
+    eng::Log::Info(eng::Format(" 计算文本md5时间 ={0}", sw.ElapsedMilliseconds()));
+    if (text.compare(text.size() - offset, offset, Trailer(d)) != 0) {
+        eng::Log::Info("存档被修改过");
+        return -2;
+    }
+    sw.Restart();
+    eng::XmlDoc doc;
+    unsigned opts = pugi::parse_default & ~pugi::parse_wconv_attribute;
+    pugi::xml_parse_result res = doc.load_buffer(text.data(), text.size(), opts, pugi::encoding_utf8);
+    eng::Log::Info(eng::Format("处理为xml时间 ={0}", sw.ElapsedMilliseconds()));
+    if (!res) {
+        eng::Log::Error(std::string("存档不是有效的xml: ") + res.description());
+        return -2;
+    }
+    eng::XmlNode root = doc.document_element();
+    if (std::string_view(root.name()) != "tavilo" || std::string_view(root.last_child().attribute("time").value()) != d) {
+        eng::Log::Error("存档结构无法识别");
+        return -2;
+    }
+    eng::Log::Info("存档合法 code = " + d);
+    int32_t day = 0, seed = 0;
+    if (!eng::ParseInt32(root.attribute("day").value(), day) ||
+        !eng::ParseInt32(root.attribute("gameinitseed").value(), seed)) {
+        eng::Log::Error("存档的day或gameinitseed无法读取");
+        return -2;
+    }
+
+    // The sections are read into fresh managers; only a file read through to
+    // its end replaces the state, so a damaged section loads nothing.
+    auto oldPeople = std::exchange(peopleM, std::make_unique<PeopleManager>());
+    auto oldFamily = std::exchange(familyM, std::make_unique<FamilyManager>());
+    auto oldEvents = std::exchange(gameEventM, std::make_unique<GameEventManager>());
+    auto oldWork = std::exchange(workM, std::make_unique<WorkManager>());
+    auto oldHouse = std::exchange(houseM, std::make_unique<HouseManager>());
+    auto oldSheChiPin = std::exchange(shechipinm, std::make_unique<SheChiPinManager>());
+    try {
+        for (eng::XmlNode n = root.first_child(); n; n = n.next_sibling()) {
+            if (n.type() != pugi::node_element) throw SaveFormatError("存档中有无法识别的内容");
+            std::string_view name = n.name();
+            if (name == "peoplemanager") {
+                sw.Restart();
+                peopleM->Open(n);
+                eng::Log::Info(eng::Format("解析peoplelist时间 ={0}", sw.ElapsedMilliseconds()));
+            } else if (name == "familymanager") {
+                familyM->Open(n);
+            } else if (name == "gameeventmanager") {
+                gameEventM->Open(n);
+            } else if (name == "housemanager") {
+                houseM->Open(n);
+            } else if (name == "workmanager") {
+                workM->Open(n);
+            } else if (name == "shichipininfo") {
+                shechipinm->Open(n);
+            } else {
+                eng::Log::Info("other node :" + std::string(name));
+            }
+        }
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("存档无法读取: ") + e.what());
+        // Back to the state before the open (the fresh managers go first:
+        // they may name persons of their own people manager).
+        shechipinm = std::move(oldSheChiPin);
+        houseM = std::move(oldHouse);
+        workM = std::move(oldWork);
+        gameEventM = std::move(oldEvents);
+        familyM = std::move(oldFamily);
+        peopleM = std::move(oldPeople);
+        return -2;
+    }
+    Day = day;
+    gameinitseed = seed;
+    newLifePending_ = false;
+    oldSheChiPin.reset();
+    oldHouse.reset();
+    oldWork.reset();
+    oldEvents.reset();
+    oldFamily.reset();
+    oldPeople.reset();
+    return 0;
+}
+
+void GameDataManager::KeepRejectedFile() {
+    std::string from = GetFilePath();
+    std::string to = from + ".rejected-" + eng::ToText(static_cast<int64_t>(eng::NowTicks()));
+    if (eng::Files::Copy(from, to)) {
+        lastRejectedCopy_ = to;
+        eng::Log::Info("存档已另存为 " + to);
+    } else {
+        eng::Log::Error("存档无法另存: " + to);
+    }
+}
+
+void GameDataManager::DelFile() {
+    std::string path = GetFilePath();
+    if (eng::Files::Exists(path)) eng::Files::Remove(path);
+}

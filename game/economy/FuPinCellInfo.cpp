@@ -1,0 +1,20 @@
+#include "economy/FuPinCellInfo.h"
+
+#include "core/SaveFormatError.h"
+#include "engine/Format.h"
+
+std::string FuPinCellInfo::Save() const {
+    return eng::Format("<fupin id=\"{0}\"  isown=\"{1}\"  fupincount=\"{2}\" />", GoodsId, IsOwn ? 1 : 0,
+                       static_cast<long long>(GetFuPinCount()));
+}
+
+void FuPinCellInfo::Open(const eng::XmlNode& e) {
+    int32_t id = 0, own = 0;
+    int64_t c = 0;
+    if (!eng::ParseInt32(e.attribute("id").value(), id) || !eng::ParseInt32(e.attribute("isown").value(), own) ||
+        !eng::ParseInt64(e.attribute("fupincount").value(), c))
+        throw SaveFormatError("fupin record: bad attribute");
+    GoodsId = id;
+    IsOwn = own == 1;
+    fupincount.SetValue(c);
+}

@@ -1,0 +1,118 @@
+#include "economy/HouseManager.h"
+
+#include <algorithm>
+
+#include "core/SaveFormatError.h"
+#include "engine/Format.h"
+#include "engine/Random.h"
+#include "people/PeopleInfo.h"
+
+const std::vector<HouseTempInfo>& HouseManager::houseTempInfo_arr() {
+    static const std::vector<HouseTempInfo> t = {
+        {0, "旭辉上城", 60, 2, "一室一厅"},
+        {1, "天岳一号", 100, 3, "二室一厅"},
+        {2, "现代城", 140, 4, "三室一厅"},
+        {3, "滨江华府", 150, 4, "三室一厅"},
+        {4, "星河one别墅", 1000, 6, "四居室"},
+        {5, "桃花源别墅", 1200, 6, "四居室"},
+        {6, "国际生态新城别墅", 1500, 6, "四居室"},
+        {7, "原山小院别墅", 2000, 6, "四居室"},
+        {8, "翡翠湾别墅", 2500, 6, "四居室"},
+        {9, "玫瑰园别墅", 2700, 6, "四居室"},
+        {10, "曲水风和别墅", 2900, 6, "四居室"},
+        {11, "九曲河别墅", 3000, 6, "四居室"},
+        {12, "长滩原麓别墅", 4000, 6, "四居室"},
+        {13, "田园牧歌别墅", 5000, 6, "四居室"},
+        {14, "锦绣玺岸别墅", 5500, 6, "四居室"},
+        {15, "中俊天玺别墅", 6000, 6, "四居室"},
+        {16, "阳光阿尔勒别墅", 7000, 6, "四居室"},
+        {17, "南山院子别墅", 8000, 6, "四居室"},
+        {18, "xxx", 999999999, 1, "xxxx"},
+    };
+    return t;
+}
+
+const HouseTempInfo& HouseManager::GetHouseTempInfo(int type) {
+    const auto& t = houseTempInfo_arr();
+    // Types outside the table never come from the market; the placeholder row stands in.
+    if (type < 0 || type >= static_cast<int>(t.size())) return t.back();
+    return t[static_cast<size_t>(type)];
+}
+
+std::string HouseManager::Save() {
+    std::string s = eng::Format("<{0} housekey=\"{1}\">", FileKey(), __houseKey);
+    s += "<houselist>";
+    for (const auto& it : houseList) s += "\n" + it.second->Save();
+    s += "\n</houselist>\n";
+    if (!selllist.empty()) s += PeopleInfo::ListToString("selllist", selllist);
+    s += "</housemanager> ";
+    return s;
+}
+
+void HouseManager::Open(const eng::XmlNode& node) {
+    houseList.Clear();
+    selllist.clear();
+    int32_t key = 0;
+    if (!eng::ParseInt32(node.attribute("housekey").value(), key)) throw SaveFormatError("housemanager: bad housekey");
+    __houseKey = key;
+    eng::XmlNode list = node.child("houselist");
+    if (!list) throw SaveFormatError("housemanager: no houselist");
+    for (auto c = list.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element) continue;
+        auto h = std::make_unique<HouseInfo>();
+        h->Open(c);
+        int id = h->HouseId;
+        if (!houseList.TryAdd(id, std::move(h)).second) throw SaveFormatError("housemanager: repeated house id");
+    }
+    PeopleInfo::StringToList(node.child("selllist"), selllist);
+}
+
+HouseInfo* HouseManager::GetHouseInfo(int houseKey) const {
+    auto* p = houseList.Find(houseKey);
+    return p ? p->get() : nullptr;
+}
+
+HouseInfo* HouseManager::GeneralHouseInfo() {
+    ++__houseKey;
+    auto h = std::make_unique<HouseInfo>();
+    h->HouseId = __houseKey;
+    h->Seed = eng::Random::Range(10, 1000000);
+    HouseInfo* raw = h.get();
+    houseList.Put(raw->HouseId, std::move(h));
+    return raw;
+}
+
+void HouseManager::GeneralSellList() {
+    for (int id : selllist) houseList.Erase(id);
+    selllist.clear();
+    for (int i = 0; i < SellCount; ++i) {
+        int type = eng::Random::Range(0, 18);
+        HouseInfo* h = GeneralHouseInfo();
+        h->HouseType = type;
+        selllist.push_back(h->HouseId);
+    }
+}
+
+void HouseManager::GetSellHouseList(std::vector<CellDataInfo*>& datalist) const {
+    for (int id : selllist)
+        if (HouseInfo* h = GetHouseInfo(id)) datalist.push_back(h);
+}
+
+void HouseManager::RemoveSellHouse(int houseid) {
+    auto it = std::find(selllist.begin(), selllist.end(), houseid);
+    if (it != selllist.end()) selllist.erase(it);
+}
+
+void HouseManager::RemoveHouse(int houseid) { houseList.Erase(houseid); }
+
+void HouseManager::BuyHouse(HouseInfo* info, int day) {
+    if (!info) return;
+    info->BuyTime = day;
+    info->BuyPrice = info->GetPrice();
+}
+
+void HouseManager::Reset() {
+    __houseKey = 0;
+    houseList.Clear();
+    selllist.clear();
+}

@@ -1,0 +1,62 @@
+#include "economy/TaskInfo.h"
+
+#include <cstring>
+
+#include "economy/TaskManager.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+
+std::function<void(bool)> TaskInfo::onUpdateTaskYuanDian;
+
+std::string TaskInfo::GetName() { return TaskManager::GetTaskTempInfo(TaskId).name; }
+
+std::string TaskInfo::GetDes() const {
+    return eng::Format(TaskManager::GetTaskTempInfo(TaskId).des, static_cast<long long>(GetMaxProcess()));
+}
+
+std::string TaskInfo::GetRewardStr() const { return TaskManager::GetTaskRewardName(RewardType, GetRewardValue()); }
+
+void TaskInfo::AddCurProcess() {
+    curprocess.AddValue(1);
+    if (IsFinish() && !IsLingQu && onUpdateTaskYuanDian) onUpdateTaskYuanDian(true);
+}
+
+void TaskInfo::LingQuReward() {
+    TaskManager::LingQuReward(RewardType, GetRewardValue());
+    IsLingQu = true;
+}
+
+std::string TaskInfo::Save() const {
+    std::string s = "<task ";
+    s += eng::Format("id=\"{0}\" ", static_cast<int>(TaskId));
+    s += eng::Format("rewardtype=\"{0}\" ", static_cast<int>(RewardType));
+    s += eng::Format("rewardvalue=\"{0}\" ", static_cast<long long>(GetRewardValue()));
+    s += eng::Format("maxprocess=\"{0}\" ", static_cast<long long>(GetMaxProcess()));
+    if (GetCurProcess() > 0) s += eng::Format("curprocess=\"{0}\" ", static_cast<long long>(GetCurProcess()));
+    if (IsLingQu) s += "islingqu=\"1\" ";
+    s += " />";
+    return s;
+}
+
+void TaskInfo::Open(const eng::XmlNode& e) {
+    for (auto a = e.first_attribute(); a; a = a.next_attribute()) {
+        const char* n = a.name();
+        int32_t i = 0;
+        int64_t l = 0;
+        if (std::strcmp(n, "id") == 0) {
+            if (eng::ParseInt32(a.value(), i)) TaskId = static_cast<TaskType>(i);
+        } else if (std::strcmp(n, "rewardtype") == 0) {
+            if (eng::ParseInt32(a.value(), i)) RewardType = static_cast<TaskRewardType>(i);
+        } else if (std::strcmp(n, "rewardvalue") == 0) {
+            if (eng::ParseInt64(a.value(), l)) SetRewardValue(l);
+        } else if (std::strcmp(n, "maxprocess") == 0) {
+            if (eng::ParseInt64(a.value(), l)) SetMaxProcess(l);
+        } else if (std::strcmp(n, "curprocess") == 0) {
+            if (eng::ParseInt64(a.value(), l)) SetCurProcess(l);
+        } else if (std::strcmp(n, "islingqu") == 0) {
+            IsLingQu = true;
+        } else {
+            eng::Log::Info(std::string("TaskInfo not readdata:") + n);
+        }
+    }
+}

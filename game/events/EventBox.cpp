@@ -1,0 +1,93 @@
+#include "events/EventBox.h"
+
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/LgManager.h"
+#include "core/RecordManager.h"
+#include "events/GameEvent.h"
+#include "people/FamilyManager.h"
+#include "ads/AdsManager.h"
+#include "people/PeoPleListUI.h"
+#include "people/PeopleInfo.h"
+#include "ui/LogUI.h"
+
+namespace EventBox {
+
+GameDataManager* Data() { return GameManager::GameDataManager(); }
+
+PeopleInfo* Player() {
+    GameDataManager* d = Data();
+    return d && d->FamilyM() ? d->FamilyM()->SelfInfo : nullptr;
+}
+
+bool Show(const std::string& title, const std::string& des, std::initializer_list<std::string> btns,
+          PopBoxDelegate cb) {
+    if (!GameManager::Instance || !GameManager::Instance->PopBoxUI()) return false;
+    PopBoxInfo info(title);
+    info.des = des;
+    int i = 0;
+    for (const auto& b : btns) {
+        if (i >= PopBoxInfo::btnSize) break;
+        info.btnTitle[static_cast<size_t>(i++)] = b;
+    }
+    info.onClickEvent = std::move(cb);
+    GameManager::Instance->PopBoxUI()->Show(info);
+    return true;
+}
+
+const std::string& OkText() { return LgManager::GetLgById(27); }
+
+int FinishQuiet(GameEvent* ev) {
+    if (ev) ev->IsDone = true;
+    return 0;
+}
+
+int Finish(GameEvent* ev) {
+    FinishQuiet(ev);
+    if (GameManager::Instance) GameManager::Instance->UpdateInfo();
+    return 0;
+}
+
+void Record(const std::string& text) {
+    GameDataManager* d = Data();
+    if (d && d->RecordM()) d->RecordM()->AddRecord(text, 0);
+}
+
+void Toast(const std::string& text, bool error) {
+    if (GameManager::Instance && GameManager::Instance->LogUI())
+        GameManager::Instance->LogUI()->Show(text, error ? LogType_error : LogType_good);
+}
+
+void PlayAds(std::function<void()> onOk) {
+    PalyAdsInfo info;
+    info.asdState = AdsState_loadOk;
+    info.palyAdsCallBack = [onOk](PalyAdsInfo result) {
+        if (result.asdState == AdsState_playOk && onOk) onOk();
+    };
+    if (AdsManager::Instance) AdsManager::Instance->PlayAds(info);
+}
+
+void ShowPeople(const std::string& title, const std::vector<PeopleInfo*>& peoples) {
+    if (!GameManager::Instance) return;
+    auto* ui = GameManager::Instance->GetScreen<PeoPleListUI>(ScreenId_PeoPleListUI);
+    if (!ui) return;
+    PeopleListInfo req;
+    req.titleStr = title;
+    for (PeopleInfo* p : peoples)
+        if (p) req.dateInfoList.push_back(p);
+    ui->Show(req);
+}
+
+int PlayerAge() {
+    PeopleInfo* p = Player();
+    return p ? p->Age() : 0;
+}
+
+bool CanPay(int64_t money) {
+    PeopleInfo* p = Player();
+    if (p && p->Deposit() >= money) return true;
+    Toast(LgManager::GetLgById(39), true);
+    return false;
+}
+
+}  // namespace EventBox

@@ -1,0 +1,44 @@
+#pragma once
+// Small helpers the life events share: the message box, the player, the life
+// log and the finish of an event.
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <cstdint>
+
+#include "ui/PopBoxUI.h"
+
+class GameEvent;
+class GameDataManager;
+class PeopleInfo;
+
+namespace EventBox {
+
+GameDataManager* Data();
+// The player's record, or null.
+PeopleInfo* Player();
+// Puts up the box; true when it is up.
+bool Show(const std::string& title, const std::string& des, std::initializer_list<std::string> btns,
+          PopBoxDelegate cb);
+// "确  定".
+const std::string& OkText();
+// Marks the event done and redraws the main screen; returns 0 (the box closes).
+int Finish(GameEvent* ev);
+// The same without the redraw.
+int FinishQuiet(GameEvent* ev);
+// A line of the life log, style 0.
+void Record(const std::string& text);
+// A toast.
+void Toast(const std::string& text, bool error);
+// Starts a rewarded ad; onOk runs only when the ad played to its end.
+void PlayAds(std::function<void()> onOk);
+// Shows persons in the person picker over the box.
+void ShowPeople(const std::string& title, const std::vector<PeopleInfo*>& peoples);
+// The player's age in whole years, 0 without a player.
+int PlayerAge();
+// Refuses a payment the player's savings cannot cover (toast text 39); true when it can be paid.
+bool CanPay(int64_t money);
+
+}  // namespace EventBox

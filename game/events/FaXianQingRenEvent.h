@@ -1,0 +1,15 @@
+#pragma once
+// The spouse finds out about one of the player's lovers.
+#include "events/GameEvent.h"
+#include "people/PeopleInfo.h"
+
+class FaXianQingRenEvent : public GameEvent {
+public:
+    FaXianQingRenEvent(int beginTime, PeopleInfo* _spoucepeo, PeopleInfo* _targetpeo);
+
+    PeopleInfo* spoucepeo = nullptr;
+    PeopleInfo* targetpeo = nullptr;
+    bool islihun = false;
+
+    bool Update(int day) override;
+};

@@ -1,0 +1,40 @@
+#include "events/JuBaoChildNotGoSchoolEvent.h"
+
+#include "core/CommonData.h"
+#include "core/DataEnum.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/LgManager.h"
+#include "engine/Format.h"
+#include "engine/Random.h"
+#include "events/EventBox.h"
+#include "people/ChengHuUI.h"
+#include "people/FamilyManager.h"
+#include "people/PeopleManager.h"
+
+JuBaoChildNotGoSchoolEvent::JuBaoChildNotGoSchoolEvent(int beginTime, PeopleInfo* _targetpeo0, int _lvl) : GameEvent(beginTime), jubaolvl(_lvl), targetpeo_0(_targetpeo0) {
+    EndDay = -1;
+    EventType = event_jubaochildnogotoschool;
+    Priority = low;
+}
+
+bool JuBaoChildNotGoSchoolEvent::Update(int day) {
+    std::string name = targetpeo_0 ? targetpeo_0->GetName() : std::string();
+    if (jubaolvl <= 0) {
+        std::string text = eng::Format(LgManager::GetEventLgById(181), name);
+        EventBox::Show(LgManager::GetEventLgById(179), text, {LgManager::GetEventLgById(180)},
+                       [this](int) { return EventBox::Finish(this); });
+        EventBox::Record(text);
+        return true;
+    }
+    int term = jubaolvl < 2 ? 500 : 900;
+    std::string text = eng::Format(LgManager::GetEventLgById(182), name, term);
+    EventBox::Show("", text, {LgManager::GetEventLgById(183)}, [this, term](int) {
+        PeopleInfo* self = EventBox::Player();
+        GameDataManager* d = EventBox::Data();
+        if (self && d) self->EnterXiaoHeiWu(d->Day, term);
+        return EventBox::Finish(this);
+    });
+    EventBox::Record(text);
+    return true;
+}

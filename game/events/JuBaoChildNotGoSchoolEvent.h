@@ -1,0 +1,16 @@
+#pragma once
+// A report about a child of the player who never went to school.
+#include <cstdint>
+
+#include "events/GameEvent.h"
+#include "people/PeopleInfo.h"
+
+class JuBaoChildNotGoSchoolEvent : public GameEvent {
+public:
+    JuBaoChildNotGoSchoolEvent(int beginTime, PeopleInfo* _targetpeo0, int _lvl);
+
+    int32_t jubaolvl = 0;
+    PeopleInfo* targetpeo_0 = nullptr;
+
+    bool Update(int day) override;
+};

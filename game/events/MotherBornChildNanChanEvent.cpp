@@ -1,0 +1,33 @@
+#include "events/MotherBornChildNanChanEvent.h"
+
+#include "core/CommonData.h"
+#include "core/DataEnum.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/LgManager.h"
+#include "engine/Format.h"
+#include "engine/Random.h"
+#include "events/EventBox.h"
+#include "people/ChengHuUI.h"
+#include "people/FamilyManager.h"
+#include "people/PeopleManager.h"
+
+MotherBornChildNanChanEvent::MotherBornChildNanChanEvent(int beginTime, PeopleInfo* people, BirthState state) : GameEvent(beginTime), birthstate(state), child(people) {
+    EndDay = -1;
+    EventType = event_motherbornchild_nanchan;
+    Priority = low;
+}
+
+bool MotherBornChildNanChanEvent::Update(int day) {
+    std::string stamp = LgManager::RadomTimestr(CommonData::GetTimeInfo(BeginDay));
+    std::vector<PeoAttrInfo> changes{PeoAttrInfo(PeoAttr_xq, -eng::Random::Range(1, 5))};
+    if (PeopleInfo* self = EventBox::Player()) self->AddPeoAttr(changes);
+    int id = birthstate == death_child ? 148 : birthstate == death_mother ? 149 : 150;
+    std::string title = child ? ChengHuUI::GetChengHu(child->Sex ? type_j : type_x, child->Sex, false) : "";
+    std::string text = stamp + "\n" +
+                       eng::Format(LgManager::GetEventLgById(id), title, child ? child->GetName() : std::string()) +
+                       "\n" + DataEnum::PeoAttrChange(changes);
+    EventBox::Show("", text, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+    EventBox::Record(text);
+    return true;
+}

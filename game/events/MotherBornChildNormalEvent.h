@@ -1,0 +1,13 @@
+#pragma once
+// The player's mother had a baby.
+#include "events/GameEvent.h"
+#include "people/PeopleInfo.h"
+
+class MotherBornChildNormalEvent : public GameEvent {
+public:
+    MotherBornChildNormalEvent(int beginTime, PeopleInfo* people);
+
+    PeopleInfo* child = nullptr;
+
+    bool Update(int day) override;
+};

@@ -1,0 +1,47 @@
+#include "events/NpcBirthdayEvent.h"
+
+#include "core/CommonData.h"
+#include "core/DataEnum.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/LgManager.h"
+#include "engine/Format.h"
+#include "engine/Random.h"
+#include "events/EventBox.h"
+#include "people/ChengHuUI.h"
+#include "people/FamilyManager.h"
+#include "people/PeopleManager.h"
+
+NpcBirthdayEvent::NpcBirthdayEvent(int beginTime, PeopleInfo* _targetpeo, std::string _chenghustr, int64_t v) : GameEvent(beginTime), targetPeo(_targetpeo), chenghustr(std::move(_chenghustr)) {
+    EndDay = -1;
+    EventType = event_NpcBirthday;
+    Priority = low;
+    hongbao.SetValue(v);
+}
+
+bool NpcBirthdayEvent::Update(int day) {
+    std::string name = targetPeo ? targetPeo->GetName() : std::string();
+    int age = targetPeo ? targetPeo->Age() : 0;
+    std::string text = eng::Format(LgManager::GetEventLgById(188), LgManager::GetGameDayStr(day), chenghustr, name, age);
+    EventBox::Show("", text,
+                   {eng::Format(LgManager::GetEventLgById(189), CommonData::MoneySplit(hongbao.GetShowValue())),
+                    LgManager::GetEventLgById(190), LgManager::GetEventLgById(191)},
+                   [this](int i) {
+                       int a = 0;
+                       if (i == 0) {
+                           a = eng::Random::Range(5, 10);
+                           if (!GameManager::Instance || GameManager::Instance->CostMoneyAndTili(hongbao.GetShowValue(), 0, true) != 0)
+                               return 1;
+                       } else if (i == 1) {
+                           a = eng::Random::Range(1, 3);
+                       } else {
+                           a = -eng::Random::Range(6, 12);
+                       }
+                       PeopleInfo* p = EventBox::Player();
+                       if (targetPeo && p) targetPeo->AddCof(p->PeoPleID, a);
+                       EventBox::Toast(LgManager::HaoGanDuStr(a), false);
+                       return EventBox::Finish(this);
+                   });
+    EventBox::Record(text);
+    return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// A relative's decade birthday, with a red envelope to give.
+#include <string>
+
+#include "events/GameEvent.h"
+#include "core/TempData.h"
+#include "people/PeopleInfo.h"
+
+class NpcBirthdayEvent : public GameEvent {
+public:
+    NpcBirthdayEvent(int beginTime, PeopleInfo* _targetpeo, std::string _chenghustr, int64_t v);
+
+    TempData hongbao{true};
+    PeopleInfo* targetPeo = nullptr;
+    std::string chenghustr;
+
+    bool Update(int day) override;
+};

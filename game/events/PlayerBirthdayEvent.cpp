@@ -1,0 +1,35 @@
+#include "events/PlayerBirthdayEvent.h"
+
+#include "core/CommonData.h"
+#include "core/DataEnum.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/LgManager.h"
+#include "engine/Format.h"
+#include "engine/Random.h"
+#include "events/EventBox.h"
+#include "people/ChengHuUI.h"
+#include "people/FamilyManager.h"
+#include "people/PeopleManager.h"
+
+PlayerBirthdayEvent::PlayerBirthdayEvent(int beginTime, PeopleInfo* _targetpeo, std::string _chenghustr) : GameEvent(beginTime), targetPeo(_targetpeo), chenghustr(std::move(_chenghustr)) {
+    EndDay = -1;
+    EventType = event_playerBirthday;
+    Priority = low;
+}
+
+bool PlayerBirthdayEvent::Update(int day) {
+    PeopleInfo* self = EventBox::Player();
+    std::string name = targetPeo ? targetPeo->GetName() : std::string();
+    std::string text = eng::Format(LgManager::GetEventLgById(192), LgManager::GetGameDayStr(day),
+                                   self ? self->Age() : 0, chenghustr, name, LgManager::RandomFuQiBirthdayDes());
+    EventBox::Show("", text, {LgManager::GetEventLgById(193)}, [this](int) {
+        int a = eng::Random::Range(5, 10);
+        PeopleInfo* p = EventBox::Player();
+        if (targetPeo && p) targetPeo->AddCof(p->PeoPleID, a);
+        EventBox::Toast(LgManager::HaoGanDuStr(a), false);
+        return EventBox::Finish(this);
+    });
+    EventBox::Record(text);
+    return true;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The spouse celebrates the player's decade birthday.
+#include <string>
+
+#include "events/GameEvent.h"
+#include "people/PeopleInfo.h"
+
+class PlayerBirthdayEvent : public GameEvent {
+public:
+    PlayerBirthdayEvent(int beginTime, PeopleInfo* _targetpeo, std::string _chenghustr);
+
+    PeopleInfo* targetPeo = nullptr;
+    std::string chenghustr;
+
+    bool Update(int day) override;
+};

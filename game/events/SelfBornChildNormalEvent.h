@@ -1,0 +1,16 @@
+#pragma once
+// The player or the player's wife had babies.
+#include <vector>
+
+#include "events/GameEvent.h"
+#include "people/PeopleInfo.h"
+
+class SelfBornChildNormalEvent : public GameEvent {
+public:
+    SelfBornChildNormalEvent(int beginTime, PeopleInfo* info, const std::vector<PeopleInfo*>& templist);
+
+    PeopleInfo* targetpeo = nullptr;
+    std::vector<PeopleInfo*> childlist;
+
+    bool Update(int day) override;
+};

@@ -1,0 +1,32 @@
+#include "events/SelfChuYuEvent.h"
+
+#include "core/CommonData.h"
+#include "core/DataEnum.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/LgManager.h"
+#include "engine/Format.h"
+#include "engine/Random.h"
+#include "events/EventBox.h"
+#include "people/ChengHuUI.h"
+#include "people/FamilyManager.h"
+#include "people/PeopleManager.h"
+#include "events/XiaoHeiWuInfo.h"
+
+SelfChuYuEvent::SelfChuYuEvent(int beginTime) : GameEvent(beginTime) {
+    EndDay = -1;
+    EventType = event_self_chuyu;
+    Priority = low;
+}
+
+bool SelfChuYuEvent::Update(int day) {
+    std::string text = LgManager::GetEventLgById(146);
+    EventBox::Record(text);
+    EventBox::Show("", text, {EventBox::OkText()}, [this](int) {
+        if (PeopleInfo* self = EventBox::Player()) {
+            if (XiaoHeiWuInfo* x = self->GetXiaoHeiWuInfo()) x->Finish(self);
+        }
+        return EventBox::Finish(this);
+    });
+    return true;
+}

@@ -1,0 +1,36 @@
+#include "events/WenLiFenKeEvent.h"
+
+#include "core/CommonData.h"
+#include "core/DataEnum.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/LgManager.h"
+#include "engine/Format.h"
+#include "engine/Random.h"
+#include "events/EventBox.h"
+#include "people/ChengHuUI.h"
+#include "people/FamilyManager.h"
+#include "people/PeopleManager.h"
+#include "school/SchoolInfo.h"
+
+WenLiFenKeEvent::WenLiFenKeEvent(int beginTime) : GameEvent(beginTime) {
+    EndDay = -1;
+    EventType = event_wenlifenke;
+    Priority = medium;
+}
+
+bool WenLiFenKeEvent::Update(int day) {
+    EventBox::Show("", LgManager::GetLgById(93), {LgManager::GetLgById(94), LgManager::GetLgById(95)}, [this](int i) {
+        PeopleInfo* self = EventBox::Player();
+        SchoolInfo* s = self ? self->GetSchoolInfo() : nullptr;
+        if (i == 1) {
+            if (s) s->FenKe(KeMuType_wenke);
+            EventBox::Record(LgManager::GetLgById(97));
+        } else {
+            if (s) s->FenKe(KeMuType_like);
+            EventBox::Record(LgManager::GetLgById(96));
+        }
+        return EventBox::Finish(this);
+    });
+    return true;
+}

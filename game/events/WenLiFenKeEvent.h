@@ -1,0 +1,11 @@
+#pragma once
+// The choice between the science and the arts stream in senior school.
+#include "events/GameEvent.h"
+#include "people/PeopleInfo.h"
+
+class WenLiFenKeEvent : public GameEvent {
+public:
+    WenLiFenKeEvent(int beginTime);
+
+    bool Update(int day) override;
+};

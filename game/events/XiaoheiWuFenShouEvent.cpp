@@ -1,0 +1,34 @@
+#include "events/XiaoheiWuFenShouEvent.h"
+
+#include "core/CommonData.h"
+#include "core/DataEnum.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/LgManager.h"
+#include "engine/Format.h"
+#include "engine/Random.h"
+#include "events/EventBox.h"
+#include "people/ChengHuUI.h"
+#include "people/FamilyManager.h"
+#include "people/PeopleManager.h"
+
+XiaoheiWuFenShouEvent::XiaoheiWuFenShouEvent(int beginTime, PeopleInfo* _targetpeo, std::string _chenghustr) : GameEvent(beginTime), targetPeo(_targetpeo), chenghustr(std::move(_chenghustr)) {
+    EndDay = -1;
+    EventType = event_xiaoheiwu_fenshou;
+    Priority = very_low;
+}
+
+bool XiaoheiWuFenShouEvent::Update(int day) {
+    std::string name = targetPeo ? targetPeo->GetName() : std::string();
+    std::string text = eng::Format(LgManager::GetEventLgById(195), LgManager::GetGameDayStr(day), chenghustr, name);
+    EventBox::Show("", text, {LgManager::GetEventLgById(183)}, [this](int) {
+        PeopleInfo* self = EventBox::Player();
+        if (self && targetPeo) {
+            FamilyManager::FocreFenShou(self, targetPeo);
+            if (auto* d = EventBox::Data()) d->PeopleM()->RemovePlayerGuanXi(targetPeo->PeoPleID);
+        }
+        return EventBox::Finish(this);
+    });
+    EventBox::Record(text);
+    return true;
+}

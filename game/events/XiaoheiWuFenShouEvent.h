@@ -1,0 +1,16 @@
+#pragma once
+// While the player is detained, a lover leaves.
+#include <string>
+
+#include "events/GameEvent.h"
+#include "people/PeopleInfo.h"
+
+class XiaoheiWuFenShouEvent : public GameEvent {
+public:
+    XiaoheiWuFenShouEvent(int beginTime, PeopleInfo* _targetpeo, std::string _chenghustr);
+
+    PeopleInfo* targetPeo = nullptr;
+    std::string chenghustr;
+
+    bool Update(int day) override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// While the player is detained, the spouse divorces and takes money.
+#include <string>
+
+#include "events/GameEvent.h"
+#include "core/TempData.h"
+#include "people/PeopleInfo.h"
+
+class XiaoheiWuLiHunEvent : public GameEvent {
+public:
+    XiaoheiWuLiHunEvent(int beginTime, PeopleInfo* _targetpeo, std::string _chenghustr, int64_t money);
+
+    PeopleInfo* targetPeo = nullptr;
+    std::string chenghustr;
+    TempData juanzhoumoney{true};
+
+    bool Update(int day) override;
+};

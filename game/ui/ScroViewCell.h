@@ -1,0 +1,50 @@
+#pragma once
+// One row of a recycled list: a copy of the list's template row that shows one
+// record at a time. The row's buttons report their own type number to the list.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/Node.h"
+
+class ScroViewList;
+class CellDataInfo;
+
+class ScroViewCell : public eng::Component {
+    ENG_CLONEABLE(ScroViewCell)
+public:
+    ScroViewCell() = default;
+    // A copy is a fresh row: not owned by a list yet, unused, showing nothing.
+    ScroViewCell(const ScroViewCell& o) : eng::Component(o), buttonTypes(o.buttonTypes) {}
+
+    // The list that owns the row (set when the list makes it).
+    ScroViewList* Scroviewlist = nullptr;
+    // The record the row shows now.
+    CellDataInfo* CellData = nullptr;
+
+    // Whether the row shows a record now; setting it shows or hides the row.
+    bool IsUse() const { return isUse; }
+    void SetIsUse(bool use);
+
+    // The press of one of the row's buttons; `type` tells which one.
+    void ClickEvent(int type);
+
+    // The row's buttons: a path under the row and the type its press reports.
+    // Layouts give them as buttons="sel:0,detail/btn:1"; a path of "." is the
+    // row itself.
+    std::vector<std::pair<std::string, int>> buttonTypes;
+    void BindButton(std::string path, int type) { buttonTypes.emplace_back(std::move(path), type); }
+    // Points each listed button's press at ClickEvent (copies get no handlers).
+    void WireButtons();
+
+    // A part of the row by path, or nullptr (no log line).
+    eng::Node* Part(std::string_view path) const;
+
+    // Lets layouts declare <Node component="ScroViewCell" buttons="..."/>.
+    static void RegisterLayoutType();
+    // Reads "path:type,path:type" (blanks around items allowed); false on a malformed item.
+    static bool ParseButtonTypes(std::string_view text, std::vector<std::pair<std::string, int>>& out);
+
+private:
+    bool isUse = false;
+};

@@ -1,0 +1,128 @@
+#include "ui/ScroViewList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/ui/Layout.h"
+
+ScroViewList::~ScroViewList() {
+    // The scroll view lives on the same node and may already be gone; the
+    // listener only captures this list, which goes away with it.
+}
+
+bool ScroViewList::EnsureScrollView() {
+    if (scrollRect) return true;
+    if (!node()) return false;
+    scrollRect = node()->Get<eng::ScrollRect>();
+    if (!scrollRect) {
+        eng::Log::Error("ScroViewList: no scroll view on " + node()->Path());
+        return false;
+    }
+    _scroviewRect = node();
+    _contentRect = scrollRect->content;
+    scrollListener_ = scrollRect->onValueChanged.AddListener([this](eng::Vec2) { UpdateCellPos(ContentOffsetY()); });
+    return true;
+}
+
+ScroViewCell* ScroViewList::GetCellTemplate() {
+    if (!cellTemplate && node()) {
+        if (!templatePath.empty()) {
+            if (eng::Node* t = node()->Find(templatePath)) cellTemplate = t->Get<ScroViewCell>();
+        } else {
+            cellTemplate = node()->GetComponentInChildren<ScroViewCell>();
+        }
+        if (!cellTemplate) eng::Log::Error("ScroViewList: no template row under " + node()->Path());
+    }
+    return cellTemplate;
+}
+
+void ScroViewList::InitInfo() {
+    if (ScroViewCell* t = GetCellTemplate()) {
+        CellSizeH = t->node()->Height();
+        // The template only serves as the original of the rows.
+        t->node()->SetActive(false);
+    }
+    SpaceRow = 20;
+    StartY = 15;
+}
+
+float ScroViewList::ContentOffsetY() const { return scrollRect ? scrollRect->ContentOffset().y : 0.0f; }
+
+void ScroViewList::UpdateShow(const std::vector<CellDataInfo*>& dataInfoList, bool isReset) {
+    if (!EnsureScrollView()) return;
+    __tempDataInfoList = dataInfoList;
+    const float n = static_cast<float>(__tempDataInfoList.size());
+    const float h = std::max((CellSizeH + static_cast<float>(SpaceRow)) * n + static_cast<float>(StartY),
+                             _scroviewRect->Height());
+    if (_contentRect) {
+        _contentRect->SetSizeWithCurrentAnchors(eng::Axis::Vertical, h);
+        eng::ForceRebuildLayoutImmediate(_contentRect);
+    }
+    if (isReset) scrollRect->SetNormalizedPosition({0, 1});
+    UpdateCellPos(ContentOffsetY());
+}
+
+void ScroViewList::DireUpdate() {
+    if (!EnsureScrollView()) return;
+    UpdateCellPos(ContentOffsetY());
+}
+
+void ScroViewList::ScrollButtom() {
+    if (!EnsureScrollView()) return;
+    scrollRect->SetNormalizedPosition({0, 0});
+    UpdateCellPos(ContentOffsetY());
+}
+
+void ScroViewList::GetCellList(std::vector<ScroViewCell*>& templist) const {
+    templist.insert(templist.end(), cellList.begin(), cellList.end());
+}
+
+int ScroViewList::FirstIndex(float y, int n) const {
+    const float pitch = CellSizeH + static_cast<float>(SpaceRow);
+    int row = pitch > 0 ? static_cast<int>(std::trunc((y - static_cast<float>(StartY)) / pitch)) : 0;
+    return std::max(std::min(row - 1, n - 1), 0);
+}
+
+ScroViewCell* ScroViewList::TakeCell() {
+    for (ScroViewCell* c : cellList)
+        if (!c->IsUse()) return c;
+    ScroViewCell* tmpl = GetCellTemplate();
+    if (!tmpl || !_contentRect) return nullptr;
+    eng::Node* copy = tmpl->node()->Clone(_contentRect);
+    copy->localScale = {1, 1};
+    // Rows hang from the content's top edge by their own top edge.
+    copy->anchorMin.y = 1;
+    copy->anchorMax.y = 1;
+    copy->pivot.y = 1;
+    ScroViewCell* cell = copy->Get<ScroViewCell>();
+    cell->Scroviewlist = this;
+    cell->WireButtons();
+    cellList.push_back(cell);
+    return cell;
+}
+
+void ScroViewList::UpdateCellPos(float y) {
+    for (ScroViewCell* c : cellList) c->SetIsUse(false);
+    if (!_scroviewRect) return;
+    const int n = static_cast<int>(__tempDataInfoList.size());
+    const float pitch = CellSizeH + static_cast<float>(SpaceRow);
+    const float view = _scroviewRect->Height();
+    for (int i = FirstIndex(y, n); i < n; ++i) {
+        const float top = -static_cast<float>(StartY) - pitch * static_cast<float>(i);
+        if (top < -y - view) break;
+        ScroViewCell* cell = TakeCell();
+        if (!cell) return;
+        cell->SetIsUse(true);
+        cell->CellData = __tempDataInfoList[i];
+        if (onUpdateDelegate) onUpdateDelegate(cell, __tempDataInfoList[i]);
+        cell->node()->anchoredPosition = {0, top};
+    }
+}
+
+void ScroViewList::RegisterLayoutType() {
+    eng::RegisterComponentType("ScroViewList", [](eng::Node* node, const eng::XmlNode& e) {
+        ScroViewList* l = node->AddComponent<ScroViewList>();
+        l->templatePath = e.attribute("template").as_string();
+    });
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The recycled vertical list: a small pool of row copies of one template row.
+// On every change of the scroll position only the rows that fall into the
+// visible window are placed, and the owning screen fills each one through
+// onUpdateDelegate. Presses on a row's buttons come back through
+// onClickDelegate (the record) or onClickDelegate2 (the row).
+//
+// Coordinates: rows lie in the content's coordinates with y up and the
+// content's top edge at 0; the content is anchored at its top, so its offset
+// is 0 at the top and grows while the view scrolls down.
+#include <functional>
+#include <vector>
+
+#include "engine/ui/Node.h"
+#include "engine/ui/Widgets.h"
+#include "ui/CellDataInfo.h"
+#include "ui/ScroViewCell.h"
+
+using MyUpdateCellDelegate = std::function<void(ScroViewCell* cell, CellDataInfo* dateInfo)>;
+using MyClickCellDelegate = std::function<void(CellDataInfo* dateInfo, int type)>;
+using MyClickCellDelegate2 = std::function<void(ScroViewCell* cell, int type)>;
+
+class ScroViewList : public eng::Component {
+public:
+    ScroViewList() = default;
+    ~ScroViewList() override;
+
+    MyUpdateCellDelegate onUpdateDelegate;
+    MyClickCellDelegate onClickDelegate;
+    MyClickCellDelegate2 onClickDelegate2;  // used only when onClickDelegate is not set
+
+    // The template row; when not set, the list's first ScroViewCell below it,
+    // or the one at templatePath (relative to the list's node).
+    ScroViewCell* cellTemplate = nullptr;
+    std::string templatePath;
+
+    // The scroll view's own rectangle (the visible window) and its content.
+    eng::Node* _scroviewRect = nullptr;
+    eng::Node* _contentRect = nullptr;
+    // The pool of rows, in creation order; rows are never destroyed.
+    std::vector<ScroViewCell*> cellList;
+    eng::ScrollRect* scrollRect = nullptr;
+    // The bound records.
+    std::vector<CellDataInfo*> __tempDataInfoList;
+
+    int SpaceRow = 20;
+    float CellSizeH = 0;
+    int StartY = 15;
+
+    // Once, from the owning screen's Init: row height from the template, gap 20, top margin 15.
+    void InitInfo();
+    // Binds the records, scrolls to the top when isReset, and redraws at the current offset.
+    void UpdateShow(const std::vector<CellDataInfo*>& dataInfoList, bool isReset);
+    template <class T>
+    void UpdateShow(const std::vector<T*>& dataInfoList, bool isReset) {
+        std::vector<CellDataInfo*> list(dataInfoList.begin(), dataInfoList.end());
+        UpdateShow(list, isReset);
+    }
+    // Redraws at the current offset without binding again (records changed in place).
+    void DireUpdate();
+    // Scrolls to the bottom, then redraws.
+    void ScrollButtom();
+    // Appends every pooled row, shown or not, in pool order.
+    void GetCellList(std::vector<ScroViewCell*>& templist) const;
+    ScroViewCell* GetCellTemplate();
+
+    // The redraw at content offset y (the scroll notice calls it).
+    void UpdateCellPos(float y);
+    // Index of the first record drawn at offset y for n records.
+    int FirstIndex(float y, int n) const;
+
+    static void RegisterLayoutType();
+
+private:
+    bool EnsureScrollView();
+    ScroViewCell* TakeCell();
+    float ContentOffsetY() const;
+
+    int scrollListener_ = 0;
+};

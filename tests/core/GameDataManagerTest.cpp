@@ -1,0 +1,350 @@
+// The data holder: new game, the seed, and the game file.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameManagerTestEnv.h"
+#include "core/CommonData.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/RecordManager.h"
+#include "economy/HouseManager.h"
+#include "economy/SheChiPinManager.h"
+#include "economy/WorkManager.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Md5.h"
+#include "engine/Random.h"
+#include "events/GameEventManager.h"
+#include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
+#include "people/PeopleManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// The trailer the game writes after a body.
+std::string TrailerFor(const std::string& body) {
+    return "\n<tail  time=\"" + eng::Md5Hex(body) + "\"/>\n</tavilo>";
+}
+
+// A new game whose life is confirmed, resting on its first day.
+GameDataManager* NewConfirmedGame(GameManager& gm) {
+    GameDataManager* data = GameManager::GameDataManager();
+    gm.RandomPlayerInfo();
+    gm.YearBeginEvent();
+    data->ConfirmNewLife();
+    return data;
+}
+
+std::vector<std::string> RejectedCopies(const std::string& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        std::string n = e.path().filename().string();
+        if (n.rfind("vestrama.xml.rejected-", 0) == 0) out.push_back(e.path().string());
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(GameDataManagerTest, StartsOnDayOneOfYearOne) {
+    CoreTestEnv env;
+    GameManager gm;
+    TimeInfo t = GameManager::GameDataManager()->GetTimeInfo();
+    EXPECT_EQ(t.year, 1);
+    EXPECT_EQ(t.month, 1);
+    EXPECT_EQ(t.day, 1);
+    EXPECT_EQ(GameManager::GameDataManager()->gameinitseed, 0);
+}
+
+TEST(GameDataManagerTest, SeedFormula) {
+    CoreTestEnv env;
+    GameManager gm;
+    GameDataManager* data = GameManager::GameDataManager();
+    for (int i = 0; i < 20; ++i) {
+        data->gameinitseed = 0;
+        data->ResetGameInitSeed();
+        EXPECT_GE(data->gameinitseed, 88);
+        EXPECT_LT(data->gameinitseed, 10000000);
+    }
+    for (int32_t s : {1, 135, 4242, 9999999, -7777, 2147483647, -2147483647 - 1}) {
+        data->gameinitseed = s;
+        data->ResetGameInitSeed();
+        int64_t fixed = static_cast<int64_t>(s / 2) + s / 135 + s / 717 + s % 11;
+        int64_t r = static_cast<int64_t>(data->gameinitseed) - fixed;
+        EXPECT_GE(r, 99) << s;
+        EXPECT_LT(r, 10000000) << s;
+    }
+    data->gameinitseed = 0;
+    EXPECT_NE(data->GetGameInitSeed(), 0);
+}
+
+TEST(GameDataManagerTest, NewGameStartsOnTheFirstDayOf2022) {
+    CoreTestEnv env;
+    GameManager gm;
+    GameDataManager* data = GameManager::GameDataManager();
+    data->recordM->AddRecord("from an earlier life", 0);
+    gm.RandomPlayerInfo();
+    EXPECT_EQ(data->Day, 727561);
+    EXPECT_EQ(LgManager::GetGameDayStr(data->Day), "2022年01月01日");
+    EXPECT_TRUE(data->IsNewLifePending());
+    EXPECT_FALSE(data->gameEventM->IsStopAddEvent);
+    ASSERT_NE(data->familyM->SelfInfo, nullptr);
+    int b = data->familyM->SelfInfo->dateofBirth;
+    EXPECT_GE(b, 727561 - 360);
+    EXPECT_LE(b, 727561 - 1);
+    int32_t first = data->gameinitseed;
+    EXPECT_NE(first, 0);
+    // A reroll replaces the family; ids restart at 1 and the log is kept.
+    gm.RandomPlayerInfo();
+    EXPECT_NE(data->peopleM->GetPeopleInfo(1), nullptr);
+    int64_t fixed = static_cast<int64_t>(first / 2) + first / 135 + first / 717 + first % 11;
+    EXPECT_GE(data->gameinitseed - fixed, 99);
+    EXPECT_EQ(data->recordM->recordStrList.front().showtext, "from an earlier life");
+}
+
+TEST(GameDataManagerTest, DailySettlementDoesNotMoveTheDay) {
+    CoreTestEnv env;
+    GameManager gm;
+    GameDataManager* data = NewConfirmedGame(gm);
+    int before = data->Day;
+    int settled = 0;
+    data->onDaySettled = [&](const TimeInfo& t) {
+        EXPECT_EQ(t.totalDay, before - 700);
+        ++settled;
+    };
+    data->DailySettlement(CommonData::GetTimeInfo(before - 700));
+    EXPECT_EQ(settled, 1);
+    EXPECT_EQ(data->Day, before);
+}
+
+TEST(GameDataManagerTest, GoldenFileForm) {
+    CoreTestEnv env("987654321");
+    GameManager gm;
+    GameDataManager* data = NewConfirmedGame(gm);
+    data->gameinitseed = 4242;
+    std::string text = data->BuildFileText();
+
+    std::string header =
+        "<tavilo 官方QQ群=\"987654321\" 郑重声明=\"为了避免存档失效，请勿随意修改存档\" version=\"Android Version 2.2\" "
+        "day=\"727561\" gameinitseed=\"4242\" >";
+    std::string body = header + "\n" + data->peopleM->Save() + "\n";
+    for (std::string s : {data->familyM->Save(), data->gameEventM->Save(), data->workM->Save(),
+                          data->houseM->Save(), data->shechipinm->Save()}) {
+        ASSERT_FALSE(s.empty());
+        body += s + "\n";
+    }
+    EXPECT_EQ(text, body + TrailerFor(body));
+    EXPECT_EQ(TrailerFor(body).size(), 59u);
+    EXPECT_EQ(text.substr(text.size() - 59, 14), "\n<tail  time=\"");
+    // The sections in their order.
+    size_t last = 0;
+    for (const char* tag : {"<peoplemanager", "<familymanager", "<gameeventmanager isstopevent=\"0\"   />",
+                            "<workmanager", "<housemanager", "<shichipininfo"}) {
+        size_t at = text.find(tag);
+        ASSERT_NE(at, std::string::npos) << tag;
+        EXPECT_GT(at, last) << tag;
+        last = at;
+    }
+    EXPECT_EQ(data->SaveFileHeader(), header);
+}
+
+TEST(GameDataManagerTest, ZeroSeedIsDrawnWhenTheHeaderIsWritten) {
+    CoreTestEnv env;
+    GameManager gm;
+    GameDataManager* data = GameManager::GameDataManager();
+    data->gameinitseed = 0;
+    std::string h = data->SaveFileHeader();
+    EXPECT_NE(data->gameinitseed, 0);
+    EXPECT_NE(h.find("gameinitseed=\"" + std::to_string(data->gameinitseed) + "\" >"), std::string::npos);
+}
+
+TEST(GameDataManagerTest, SavedGameOpensBackToTheSameState) {
+    CoreTestEnv env;
+    std::string saved;
+    int32_t day = 0, seed = 0;
+    int people = 0, selfId = 0;
+    {
+        GameManager gm;
+        GameDataManager* data = NewConfirmedGame(gm);
+        data->gameEventM->IsStopAddEvent = true;
+        ASSERT_TRUE(data->SaveFile());
+        saved = ReadAll(env.Path("/vestrama.xml"));
+        day = data->Day;
+        seed = data->gameinitseed;
+        people = data->peopleM->Count();
+        selfId = data->familyM->SelfInfo->PeoPleID;
+    }
+    GameManager gm;
+    eng::LogCapture log;
+    GameDataManager* data = GameManager::GameDataManager();
+    EXPECT_EQ(data->OpenFile(), 0);
+    EXPECT_TRUE(log.Contains("other node :tail"));
+    EXPECT_TRUE(log.Contains("存档合法 code = "));
+    EXPECT_EQ(data->Day, day);
+    EXPECT_EQ(data->gameinitseed, seed);
+    EXPECT_EQ(data->peopleM->Count(), people);
+    ASSERT_NE(data->familyM->SelfInfo, nullptr);
+    EXPECT_EQ(data->familyM->SelfInfo->PeoPleID, selfId);
+    EXPECT_TRUE(data->gameEventM->IsStopAddEvent);
+    EXPECT_FALSE(data->IsNewLifePending());
+    // Saving the opened game gives the same bytes.
+    EXPECT_EQ(data->BuildFileText(), saved);
+    EXPECT_TRUE(RejectedCopies(env.Folder()).empty());
+}
+
+TEST(GameDataManagerTest, NoFileGivesMinusOneAndTheSideFilesAreStillRead) {
+    CoreTestEnv env;
+    {
+        RecordManager r;
+        r.AddRecord("a line of an earlier life", 0);
+        ASSERT_TRUE(r.Save());
+    }
+    GameManager gm;
+    GameDataManager* data = GameManager::GameDataManager();
+    eng::LogCapture log;
+    EXPECT_EQ(data->OpenFile(), -1);
+    EXPECT_TRUE(log.Contains("未监测到存档 开启新游戏"));
+    ASSERT_EQ(data->recordM->RecordSize(), 1);
+    EXPECT_EQ(data->recordM->recordStrList[0].showtext, "a line of an earlier life");
+}
+
+TEST(GameDataManagerTest, DamagedFilesAreRejectedWholeAndKept) {
+    CoreTestEnv env;
+    std::string good;
+    {
+        GameManager gm;
+        GameDataManager* data = NewConfirmedGame(gm);
+        data->recordM->AddRecord("kept line", 0);
+        ASSERT_TRUE(data->SaveAllData());
+        good = ReadAll(env.Path("/vestrama.xml"));
+    }
+    const std::string achieve = ReadAll(env.Path("/vestrama_achieve.xml"));
+    const std::string body = good.substr(0, good.size() - 59);
+    auto reSign = [](std::string b) { return b + TrailerFor(b); };
+    auto replaceFirst = [](std::string s, const std::string& from, const std::string& to) {
+        size_t at = s.find(from);
+        if (at != std::string::npos) s.replace(at, from.size(), to);
+        return s;
+    };
+    std::string digestChanged = good;
+    char& c = digestChanged[good.size() - 59 + 14];
+    c = (c == '0') ? '1' : '0';
+
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"a digit of day", replaceFirst(good, "day=\"727561\"", "day=\"727562\"")},
+        {"a digit of the digest", digestChanged},
+        {"a line feed after the closing tag", good + "\n"},
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"not XML", std::string(200, 'x')},
+        {"shorter than the trailer", "<tavilo></tavilo>"},
+        {"empty", ""},
+        {"signed but not XML", reSign(std::string(300, '<'))},
+        {"signed but a foreign root", reSign(replaceFirst(body, "<tavilo ", "<other "))},
+        {"signed with a bad day", reSign(replaceFirst(body, "day=\"727561\"", "day=\"72x561\""))},
+        {"signed with a bad section after good ones",
+         reSign(replaceFirst(body, "isstopevent=\"0\"", "isstopevent=\"zero\""))},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (const std::string& old : RejectedCopies(env.Folder())) fs::remove(old);
+        WriteAll(env.Path("/vestrama.xml"), k.text);
+        GameManager gm;
+        GameDataManager* data = GameManager::GameDataManager();
+        EXPECT_EQ(data->OpenFile(), -2);
+        // Nothing of the file is loaded.
+        EXPECT_EQ(data->Day, 1);
+        EXPECT_EQ(data->gameinitseed, 0);
+        EXPECT_EQ(data->peopleM->Count(), 0);
+        EXPECT_EQ(data->familyM->SelfInfo, nullptr);
+        // The rejected file is kept beside the game file, byte for byte.
+        std::vector<std::string> copies = RejectedCopies(env.Folder());
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadAll(copies[0]), k.text);
+        EXPECT_EQ(data->LastRejectedCopy(), copies[0]);
+        // The side files are read anyway, and the achievement file is untouched.
+        ASSERT_GE(data->recordM->RecordSize(), 1);
+        EXPECT_EQ(data->recordM->recordStrList.back().showtext, "kept line");
+        EXPECT_EQ(ReadAll(env.Path("/vestrama_achieve.xml")), achieve);
+        // The start button goes on to a new life, whose save replaces the file.
+        gm.RandomPlayerInfo();
+        gm.YearBeginEvent();
+        data->ConfirmNewLife();
+        EXPECT_TRUE(gm.SaveGame());
+        GameManager again;
+        EXPECT_EQ(GameManager::GameDataManager()->OpenGameFile(), 0);
+    }
+}
+
+TEST(GameDataManagerTest, AWriteCutShortLeavesThePreviousSave) {
+    CoreTestEnv env;
+    GameManager gm;
+    GameDataManager* data = NewConfirmedGame(gm);
+    ASSERT_TRUE(data->SaveFile());
+    const std::string good = ReadAll(env.Path("/vestrama.xml"));
+    eng::RandomGen rng(1234);
+    for (int i = 0; i < 30; ++i) {
+        long cut = rng.Range(0, static_cast<int32_t>(good.size()));
+        eng::Files::SetWriteFailureAfter(cut);
+        data->Day += 360;  // a different file each time
+        EXPECT_FALSE(data->SaveFile()) << cut;
+        eng::Files::SetWriteFailureAfter(-1);
+        EXPECT_EQ(ReadAll(env.Path("/vestrama.xml")), good) << cut;
+    }
+    data->Day = 727561;
+    GameManager reader;
+    EXPECT_EQ(GameManager::GameDataManager()->OpenGameFile(), 0);
+}
+
+TEST(GameDataManagerTest, KilledDuringASaveLoopNeverLeavesAnUnreadableSave) {
+    CoreTestEnv env;
+    {
+        GameManager gm;
+        GameDataManager* data = NewConfirmedGame(gm);
+        ASSERT_TRUE(data->SaveFile());
+        eng::RandomGen rng(99);
+        for (int round = 0; round < 5; ++round) {
+            pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                for (int i = 0;; ++i) {
+                    data->Day = 727561 + 360 * (i % 50);
+                    data->SaveFile();
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5 + rng.Range(0, 40)));
+            ::kill(pid, SIGKILL);
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            GameManager reader;
+            EXPECT_EQ(GameManager::GameDataManager()->OpenGameFile(), 0) << "round " << round;
+            EXPECT_TRUE(RejectedCopies(env.Folder()).empty());
+        }
+    }
+}

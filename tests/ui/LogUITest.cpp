@@ -1,0 +1,72 @@
+// The toast: 1.5 s after the last Show, restarted by every Show.
+#include <gtest/gtest.h>
+
+#include "engine/Clock.h"
+#include "engine/Scheduler.h"
+#include "ui/LogUI.h"
+
+namespace {
+void Run(double seconds) {
+    // small frames of game time
+    for (double t = 0; t < seconds - 1e-9; t += 0.05) {
+        eng::Clock::Advance(0.05);
+        eng::Scheduler::Tick();
+    }
+}
+}  // namespace
+
+class LogUITest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Clock::UseVirtual(true);
+        eng::Scheduler::Clear();
+    }
+    void TearDown() override {
+        eng::Scheduler::Clear();
+        eng::Clock::UseVirtual(false);
+    }
+};
+
+TEST_F(LogUITest, HidesOneAndAHalfSecondsAfterShow) {
+    LogUI toast;
+    toast.Init();
+    EXPECT_FALSE(toast.IsShowIng());
+    toast.Show("存款不足", LogType_error);
+    EXPECT_TRUE(toast.IsShowIng());
+    EXPECT_EQ(toast.desText, "存款不足");
+    Run(1.4);
+    EXPECT_TRUE(toast.IsShowIng());
+    Run(0.2);
+    EXPECT_FALSE(toast.IsShowIng());
+}
+
+TEST_F(LogUITest, SecondToastReplacesTheTextAndRestartsTheTime) {
+    LogUI toast;
+    toast.Show("first", LogType_good);
+    Run(1.0);
+    toast.Show("second", LogType_error);
+    EXPECT_EQ(toast.desText, "second");
+    Run(1.0);  // 2.0 s after the first: the first timer would have hidden it
+    EXPECT_TRUE(toast.IsShowIng());
+    Run(0.6);  // 1.6 s after the second
+    EXPECT_FALSE(toast.IsShowIng());
+}
+
+TEST_F(LogUITest, BothKindsBehaveAlike) {
+    for (LogType t : {LogType_good, LogType_error}) {
+        LogUI toast;
+        toast.Show("", t);
+        EXPECT_TRUE(toast.IsShowIng());
+        Run(1.6);
+        EXPECT_FALSE(toast.IsShowIng());
+    }
+}
+
+TEST_F(LogUITest, DestroyedToastLeavesNoPendingHide) {
+    {
+        LogUI toast;
+        toast.Show("x", LogType_good);
+    }
+    Run(2.0);  // would reach a dead toast without the kill in its destructor
+    SUCCEED();
+}
