@@ -52,7 +52,13 @@ bool MakeDirs(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Absolute, without a trailing slash: a relative folder is taken from the
+// working directory once, so joined paths stay absolute.
 std::string Normalise(std::string f) {
+    if (!f.empty() && f[0] != '/') {
+        char cwd[4096];
+        if (::getcwd(cwd, sizeof cwd)) f = std::string(cwd) + "/" + f;
+    }
     while (f.size() > 1 && f.back() == '/') f.pop_back();
     return f;
 }

@@ -11,7 +11,8 @@ namespace eng {
 class Files {
 public:
     // The data folder: the "dataFolder" setting when set, otherwise the XDG
-    // data folder of the game (created on first use). Always without a
+    // data folder of the game (created on first use). Always absolute (a
+    // relative setting is taken from the working directory) and without a
     // trailing slash.
     static const std::string& DataFolder();
     // Tests point the data folder somewhere else (created when missing).

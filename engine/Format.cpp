@@ -30,7 +30,9 @@ void ShortestDigits(T v, std::string& digits, int& scale) {
 }
 
 // .NET "G"/"R" text of a binary float: shortest round-trip digits, fixed
-// notation unless the exponent is below -5 or past the type's precision.
+// notation unless the decimal point would sit more than 3 places before the
+// first digit or past max(digit count, precision) (9 for float, 17 for
+// double); the exponent then has a sign and at least two digits.
 template <class T>
 std::string GeneralText(T v, int precision) {
     if (std::isnan(v)) return "NaN";
@@ -260,8 +262,8 @@ std::string FormatV(std::string_view t, const std::vector<FmtArg>& args) {
 
 std::string ToText(int32_t v) { return std::to_string(v); }
 std::string ToText(int64_t v) { return std::to_string(v); }
-std::string ToText(float v) { return GeneralText<float>(v, 7); }
-std::string ToText(double v) { return GeneralText<double>(v, 15); }
+std::string ToText(float v) { return GeneralText<float>(v, 9); }
+std::string ToText(double v) { return GeneralText<double>(v, 17); }
 
 namespace {
 template <class T>

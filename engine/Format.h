@@ -55,9 +55,11 @@ std::string Format(std::string_view tmpl, A&&... args) {
 std::string ToText(int32_t v);
 std::string ToText(int64_t v);
 // Single-precision float as a short round-trip text: 0.5 -> "0.5", 3 -> "3",
-// 1e-05 -> "1E-05" (the .NET "R"/"G" style for float).
+// 1e-05 -> "1E-05", 1e9 -> "1E+09" (the .NET "R"/"G" style for float:
+// scientific below 1E-04 and from 10 integer digits on, or more when the
+// shortest digits are longer).
 std::string ToText(float v);
-// Double precision the same way (.NET double: fixed up to 15 integer digits).
+// Double precision the same way (.NET double: fixed up to 17 integer digits).
 std::string ToText(double v);
 
 // Parses a whole decimal integer (optional sign, no blanks, no trailing text).

@@ -44,6 +44,13 @@ std::vector<std::string> SplitList(const std::string& v) {
     return out;
 }
 
+// "~/x" -> "$HOME/x" for the path settings.
+std::string ExpandHome(const std::string& v) {
+    const char* home = std::getenv("HOME");
+    if (v.rfind("~/", 0) == 0 && home && *home) return std::string(home) + v.substr(1);
+    return v;
+}
+
 // Sets one key; false when the key is unknown.
 bool Apply(Settings& s, const std::string& key, const std::string& value) {
     if (value.empty()) return true;  // keeps the default
@@ -51,11 +58,11 @@ bool Apply(Settings& s, const std::string& key, const std::string& value) {
         auto list = SplitList(value);
         if (!list.empty()) s.dateServers = list;
     } else if (key == "dataFolder") {
-        s.dataFolder = value;
+        s.dataFolder = ExpandHome(value);
     } else if (key == "fontFile") {
-        s.fontFile = value;
+        s.fontFile = ExpandHome(value);
     } else if (key == "assetsFolder") {
-        s.assetsFolder = value;
+        s.assetsFolder = ExpandHome(value);
     } else if (key == "qqGroup") {
         s.qqGroup = value;
     } else if (key == "adAppId") {

@@ -5,7 +5,7 @@ PKGS=(build-essential cmake pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
       libcurl4-openssl-dev libssl-dev libpugixml-dev libfontconfig-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      fontconfig fonts-wqy-microhei python3)
+      fontconfig fonts-wqy-microhei ca-certificates python3)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,7 +9,6 @@
 
 #include "engine/Log.h"
 #include "engine/Settings.h"
-#include "engine/ui/TextLayout.h"
 
 namespace eng {
 
@@ -31,31 +30,6 @@ FontState& S() {
 bool IsFile(const std::string& p) {
     struct stat st {};
     return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// Advances of the font, measured once per character at a fixed size.
-class TtfMetrics : public GlyphMetrics {
-public:
-    float Advance(char32_t cp) override {
-        auto it = cache_.find(cp);
-        if (it != cache_.end()) return it->second;
-        float a = 0.55f;
-        if (TTF_Font* f = Fonts::AtSize(kMeasureSize)) {
-            int minx, maxx, miny, maxy, adv = 0;
-            if (TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv) == 0)
-                a = static_cast<float>(adv) / kMeasureSize;
-        }
-        cache_[cp] = a;
-        return a;
-    }
-    void Clear() { cache_.clear(); }
-private:
-    std::unordered_map<char32_t, float> cache_;
-};
-
-TtfMetrics& Metrics() {
-    static TtfMetrics m;
-    return m;
 }
 
 }  // namespace
@@ -133,8 +107,6 @@ bool Fonts::Init(std::string* error) {
     s.file = file;
     s.sizes[kMeasureSize] = probe;
     s.ready = true;
-    Metrics().Clear();
-    SetGlyphMetrics(&Metrics());
     Log::Info("字体: " + file);
     return true;
 }
@@ -144,7 +116,6 @@ bool Fonts::IsReady() { return S().ready; }
 void Fonts::Shutdown() {
     FontState& s = S();
     if (!s.ready) return;
-    SetGlyphMetrics(nullptr);
     for (auto& [size, f] : s.sizes) TTF_CloseFont(f);
     s.sizes.clear();
     s.ready = false;

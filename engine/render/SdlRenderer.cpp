@@ -165,10 +165,12 @@ void SdlRenderer::DoFillRect(const Rect& r, Color c) {
 }
 
 // Points around a rounded rectangle in pixels (clockwise from top-left arc).
-static void RoundOutline(const SDL_FRect& f, float rad, std::vector<SDL_FPoint>& out) {
+static int Segments(float rad) { return std::clamp(static_cast<int>(rad / 2.5f), 2, 10); }
+
+static void RoundOutline(const SDL_FRect& f, float rad, std::vector<SDL_FPoint>& out, int seg = -1) {
     out.clear();
     rad = std::max(0.0f, std::min(rad, std::min(f.w, f.h) / 2));
-    int seg = std::clamp(static_cast<int>(rad / 2.5f), 2, 10);
+    if (seg < 0) seg = Segments(rad);
     struct C { float cx, cy, a0; };
     const C corners[4] = {{f.x + rad, f.y + rad, 180}, {f.x + f.w - rad, f.y + rad, 270},
                           {f.x + f.w - rad, f.y + f.h - rad, 0}, {f.x + rad, f.y + f.h - rad, 90}};
@@ -184,17 +186,33 @@ void SdlRenderer::DoFillRoundRect(const Rect& r, float radius, Color c) {
     float rad = radius * ppu_;
     if (rad < 1.0f || f.w < 3 || f.h < 3) { DoFillRect(r, c); return; }
     ++drawCalls;
-    static thread_local std::vector<SDL_FPoint> pts;
-    RoundOutline(f, rad, pts);
+    static thread_local std::vector<SDL_FPoint> pts, outer;
+    // The shape shrunk by half a pixel, and a one-pixel rim fading out
+    // around it, so the edge looks smooth without multisampling.
+    float rmax = std::min(f.w, f.h) / 2;
+    rad = std::min(rad, rmax);
+    int seg = Segments(rad);
+    SDL_FRect in{f.x + 0.5f, f.y + 0.5f, f.w - 1, f.h - 1};
+    SDL_FRect out{f.x - 0.5f, f.y - 0.5f, f.w + 1, f.h + 1};
+    RoundOutline(in, rad - 0.5f, pts, seg);
+    RoundOutline(out, rad + 0.5f, outer, seg);
     auto& v = impl_->verts;
     auto& idx = impl_->idx;
     v.clear();
     idx.clear();
     SDL_Color col{c.r, c.g, c.b, c.a};
+    SDL_Color clear{c.r, c.g, c.b, 0};
     v.push_back({{f.x + f.w / 2, f.y + f.h / 2}, col, {0, 0}});
     for (auto& p : pts) v.push_back({p, col, {0, 0}});
     int n = static_cast<int>(pts.size());
+    for (auto& p : outer) v.push_back({p, clear, {0, 0}});
     for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+    if (static_cast<int>(outer.size()) == n) {
+        for (int i = 0; i < n; ++i) {
+            int a = 1 + i, b = 1 + (i + 1) % n, oa = 1 + n + i, ob = 1 + n + (i + 1) % n;
+            idx.insert(idx.end(), {a, oa, b, b, oa, ob});
+        }
+    }
     SDL_RenderGeometry(impl_->r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 

@@ -402,13 +402,19 @@ private:
 
     Image* AddImage(Node* n, AttrSet& a, const std::string& prefix = "") {
         auto* img = n->AddComponent<Image>();
-        a.Col(prefix + "color", img->color);
-        if (a.Has(prefix + "sprite")) img->SetSprite(a.Str(prefix + "sprite"));
-        img->label = a.Str(prefix + "label");
-        img->cornerRadius = a.Num(prefix + "radius", 0);
-        img->borderWidth = a.Num(prefix + "border", 0);
-        a.Col(prefix + "borderColor", img->borderColor);
-        img->fillAmount = a.Num(prefix + "fill", 1);
+        auto k = [&](const char* name) {
+            if (prefix.empty()) return std::string(name);
+            std::string s = name;
+            s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+            return prefix + s;
+        };
+        a.Col(k("color"), img->color);
+        if (a.Has(k("sprite"))) img->SetSprite(a.Str(k("sprite")));
+        img->label = a.Str(k("label"));
+        img->cornerRadius = a.Num(k("radius"), 0);
+        img->borderWidth = a.Num(k("border"), 0);
+        a.Col(k("borderColor"), img->borderColor);
+        img->fillAmount = a.Num(k("fill"), 1);
         img->raycastTarget = a.Bool("raycast", true);
         return img;
     }
@@ -535,7 +541,7 @@ private:
                 mi->color = bi->borderColor;
                 mi->cornerRadius = box * 0.12f;
                 mi->raycastTarget = false;
-                Text* lt2 = AddLabel(n, "Label", a, a.Str("text"), {0, 0, 0, box + 24});
+                Text* lt2 = AddLabel(n, "Label", a, a.Str("text"), Padding{box + 24, 0, 0, 0});
                 lt2->alignment = TextAnchor::MiddleLeft;
             }
             t->graphic = mark;

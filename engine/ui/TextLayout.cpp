@@ -9,9 +9,21 @@ namespace {
 GlyphMetrics* g_metrics = nullptr;
 int g_generation = 0;
 
+// Advances of the game's font (WenQuanYi Micro Hei) in thousandths of an em
+// for the printable ASCII characters.
+const unsigned short kAscii[95] = {
+    260, 269, 402, 646, 551, 825, 702, 226, 301, 301, 551, 551, 250, 322, 268, 373, 551, 551, 551, 551,
+    551, 551, 551, 551, 551, 551, 268, 268, 551, 551, 551, 426, 866, 608, 621, 603, 684, 528, 491, 690,
+    701, 339, 271, 579, 491, 870, 729, 742, 576, 741, 590, 519, 519, 698, 568, 884, 547, 527, 539, 303,
+    373, 303, 532, 411, 577, 531, 586, 463, 586, 535, 329, 518, 589, 259, 259, 496, 259, 896, 589, 577,
+    586, 586, 399, 451, 339, 589, 479, 746, 500, 489, 441, 354, 551, 354, 551,
+};
+
 float FixedAdvance(char32_t cp) {
-    if (cp == U' ') return 0.3f;
-    if (cp < 0x2E80) return 0.55f;
+    if (cp >= 32 && cp < 127) return kAscii[cp - 32] / 1000.0f;
+    if (cp == 0xB7) return 0.268f;
+    if (cp >= 0x2000 && cp < 0x2070) return 1.0f;  // quotes, dashes, ellipsis: full width in this font
+    if (cp < 0x2E80) return 0.551f;
     return 1.0f;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Text shaping for the scene: colour markup, wrapping, alignment and sizes.
-// Widths come from the loaded font when there is one, otherwise from fixed
-// metrics (CJK one em, Latin about half), so logic tests need no font.
+// Widths come from a built-in table of the game's font (CJK one em, ASCII as
+// the font has them), so layouts are the same with or without a font and
+// logic tests need none. A GlyphMetrics set here replaces the table.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -97,7 +97,7 @@ const std::vector<std::string>& DataEnum::xueliType_cn() {
 const std::vector<std::string>& DataEnum::xingzuoname_cn() {
     static const std::vector<std::string> rows = [] {
         std::vector<std::string> v = ToVector(kXingZuoName);
-        v.push_back(unkonwstr);
+        v.emplace_back("unKonw");
         return v;
     }();
     return rows;

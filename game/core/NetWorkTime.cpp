@@ -1,6 +1,7 @@
 #include "core/NetWorkTime.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -119,7 +120,9 @@ void NetWorkTime::OnNetWorkTimeDelEvent(int nCode) {
 
 eng::DateTime NetWorkTime::GetCurrentTime() const {
     double since = static_cast<double>(eng::Clock::RealtimeSinceStartup()) - static_cast<double>(gamebegintime);
-    return loginTime.AddSeconds(static_cast<int64_t>(since));
+    // Whole seconds, counted from milliseconds so float noise never loses one.
+    int64_t ms = std::llround(since * 1000.0);
+    return loginTime.AddSeconds(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
 }
 
 eng::DateTime NetWorkTime::GetDay(int day) const {

@@ -5,7 +5,7 @@
 
 #include "people/PeopleInfo.h"
 
-std::string SheChiPinManager::Save() const {
+std::string SheChiPinManager::Save() {
     std::string s = "<shichipininfo>\n";
     if (!ownList.empty()) s += PeopleInfo::ListToString("own", ownList) + "\n";
     if (!ownproducelist.empty()) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IDataManager.h"
 #include "economy/FuPinCellInfo.h"
 #include "economy/ProduceInfo.h"
 #include "engine/Xml.h"
@@ -13,7 +14,7 @@
 
 class CellDataInfo;
 
-class SheChiPinManager {
+class SheChiPinManager : public IDataManager {
 public:
     SheChiPinManager() = default;
 
@@ -23,11 +24,12 @@ public:
 
     static constexpr int FuPinCount = 9;  // relief projects 0..8
 
-    std::string FileKey() const { return "shichipininfo"; }
+    void Init() override {}
+    std::string FileKey() const override { return "shichipininfo"; }
     // The section text, ending with a line feed.
-    std::string Save() const;
+    std::string Save() override;
     // Reads the section. Throws SaveFormatError on a damaged record.
-    void Open(const eng::XmlNode& dataelm);
+    void Open(const eng::XmlNode& dataelm) override;
     // New game: no goods, no industries, no relief records.
     void DelAllData();
     // The yearly hook: every relief project is available again.

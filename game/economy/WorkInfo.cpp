@@ -58,7 +58,7 @@ WorkTermInfo WorkInfo::GetWorkTermInfo() const { return WorkManager::GetWorkTerm
 
 int64_t WorkInfo::GetWages() const {
     if (WorkId == WorkType_null) return 0;
-    return GetWorkTermInfo().wages;
+    return WorkManager::GetWorkWages(WorkId, GetLvl(), Seed);
 }
 
 bool WorkInfo::IsCanUpLvl(PeopleInfo* targetpeo) { return WorkManager::IsFuHe(*this, targetpeo, true); }
@@ -76,11 +76,13 @@ void WorkInfo::Open(const eng::XmlNode& e) {
             throw SaveFormatError(std::string("job record: bad ") + name);
         return v;
     };
-    WorkId = get("id");
-    EntryTime = get("et");
-    WorkTimeType = get("wt");
-    WorkRestType = get("rt");
-    Seed = get("sd");
-    levelinfo.SetValue(get("lv"));
-    bosscofinfo.SetValue(get("c"));
+    // Every attribute is read before any field changes.
+    int32_t id = get("id"), et = get("et"), wt = get("wt"), rt = get("rt"), sd = get("sd"), lv = get("lv"), c = get("c");
+    WorkId = id;
+    EntryTime = et;
+    WorkTimeType = wt;
+    WorkRestType = rt;
+    Seed = sd;
+    levelinfo.SetValue(lv);
+    bosscofinfo.SetValue(c);
 }

@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/LgManager.h"
 #include "core/SaveFormatError.h"
+#include "economy/SkillInfo.h"
 #include "economy/SkillManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
@@ -319,6 +320,14 @@ WorkTermInfo WorkManager::GetWorkTerminfo(int workid, int worklvl, int seed) {
     for (const auto& at : a->attrs) InitPetAttrValue(info, at.attr, at.v0, at.v30, worklvl, rng);
     if (a->major != 0) InitZhuanyeLearnValue(info, a->major, worklvl, a->m0, a->m30, rng);
     return info;
+}
+
+int WorkManager::GetWorkWages(int workid, int worklvl, int seed) {
+    eng::RandomGen rng(seed);
+    const WorkAnchorInfo* a = GetWorkAnchorInfo(workid);
+    if (!a) return 0;
+    InitLearnValue(a->k0, a->k30, worklvl, rng);
+    return InitWorkWages(a->w0, a->w30, worklvl, rng);
 }
 
 WorkTermInfo WorkManager::GetWorkTerminfo(const WorkInfo& work) {

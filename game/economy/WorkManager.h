@@ -71,6 +71,8 @@ public:
     // ---- terms ----
     static WorkTermInfo GetWorkTerminfo(int workid, int worklvl, int seed);
     static WorkTermInfo GetWorkTerminfo(const WorkInfo& work);
+    // Only the wage of those terms (the same draws up to the wage, nothing after).
+    static int GetWorkWages(int workid, int worklvl, int seed);
     // Appends the terms text of the job at the record's level; true when the
     // person meets every term.
     static bool GetWorkTermStr(const WorkInfo& workInfo, PeopleInfo* targetpeo, bool isaddmyd, std::string& termsStr);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/IDataManager.h"
-#include "school/XueLiType.h"
+#include "core/XueLiType.h"
 
 class SchoolInfo;
 

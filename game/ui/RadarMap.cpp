@@ -38,6 +38,7 @@ void RadarMap::Clear() {
 void RadarMap::Refresh() { SetAllDirty(); }
 
 eng::Vec2 RadarMap::GetPosbyIndex(int index) const {
+    if (attrPoint == 0) return {0, 0};  // no axes: everything stays at the centre
     // The upward unit vector turned clockwise by 360 * (index + 1) / n degrees.
     float deg = (-360.0f / static_cast<float>(attrPoint)) * static_cast<float>(index + 1);
     float rad = deg * kPi / 180.0f;
@@ -118,3 +119,8 @@ void RadarMap::RegisterLayoutType() {
         m->raycastTarget = e.attribute("raycastTarget").as_bool(false);
     });
 }
+
+namespace {
+// Layouts can name the component as soon as the game is linked with it.
+const bool kRegistered = (RadarMap::RegisterLayoutType(), true);
+}  // namespace

@@ -77,3 +77,8 @@ void ScroViewCell::RegisterLayoutType() {
         }
     });
 }
+
+namespace {
+// Layouts can name the component as soon as the game is linked with it.
+const bool kRegistered = (ScroViewCell::RegisterLayoutType(), true);
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "AdsTestEnv.h"
 #include "core/LgManager.h"
+#include "ui/PopBoxUI.h"
 
 namespace {
 
@@ -135,19 +136,44 @@ TEST(AdsManager, StateTableWithTheSdkFailingAtEachStep) {
         SCOPED_TRACE(c.name);
         AdsTestEnv env({"unit-a", "unit-b"}, c.faults);
         env.LoadAll();
+        // The usual caller: a box whose button starts the video and stays
+        // open; the ad callback closes it only after a played video.
         CallbackLog cb;
-        env.ads->PlayAds(cb.Request());
-        if (c.closeEarly) env.driver->Seconds(1.0);
-        else env.WatchToTheEnd();
+        PopBoxUI* box = GameManager::Instance->PopBoxUI();
+        PopBoxInfo ask("");
+        ask.des = "看视频领取奖励？";
+        ask.btnTitle[0] = "看视频";
+        ask.btnTitle[1] = "取  消";
+        ask.onClickEvent = [&](int k) {
+            if (k != 0) return 0;
+            PalyAdsInfo req = cb.Request();
+            req.palyAdsCallBack = [&cb, box](PalyAdsInfo r) {
+                cb.calls.push_back(r);
+                if (r.asdState == AdsState_playOk) box->Hide();
+            };
+            env.ads->PlayAds(req);
+            return 1;
+        };
+        box->Show(ask);
+        box->BtnClickEvent(0);
+        if (c.closeEarly) {
+            env.driver->Seconds(1.0);
+        } else {
+            env.WatchToTheEnd();
+        }
         eng::ads::RewardVideoSdk::PressClose();
         env.driver->Frames(10);
         ASSERT_EQ(cb.calls.size(), c.expectCallback ? 1u : 0u);
-        if (c.expectCallback) EXPECT_EQ(cb.calls[0].asdState, c.expectState);
+        if (c.expectCallback) {
+            EXPECT_EQ(cb.calls[0].asdState, c.expectState);
+        }
         EXPECT_EQ(env.AchievementCount(), c.expectCount);
         EXPECT_EQ(env.TaskCount(), c.expectCount);
-        EXPECT_EQ(env.Toast()->IsShowIng(), c.expectToast);
-        if (c.expectToast) EXPECT_EQ(env.Toast()->desText, "广告播放失败，请重新重试");
-        // Whatever happened, the units load again for the next try.
+        // The error toast, if any, was shown (it may have timed out since).
+        EXPECT_EQ(env.Toast()->desText, c.expectToast ? "广告播放失败，请重新重试" : "");
+        // A failed try at any step leaves the box open for another one.
+        EXPECT_EQ(box->IsShowIng(), !(c.expectCallback && c.expectState == AdsState_playOk));
+        // No video is left on the screen.
         EXPECT_FALSE(eng::ads::RewardVideoSdk::IsShowing());
     }
 }

@@ -8,7 +8,7 @@ namespace {
 
 struct UnitFixture {
     explicit UnitFixture(AdsType type = AdsType_rewardVideo, eng::ads::RewardVideoSdk::Faults f = {})
-        : env({}, f), unit(type, "unit-x") {
+        : env(std::vector<std::string>{}, f), unit(type, "unit-x") {
         unit.myloadPlayEvent = [this](AdsCellBaseInfo* c, AdsState s) {
             EXPECT_EQ(c, &unit);
             events.push_back(s);
@@ -123,7 +123,7 @@ TEST(RewardAdsCellInfo, OtherKindsOfAdNeitherLoadNorPlay) {
 }
 
 TEST(RewardAdsCellInfo, LateCallbacksAfterTheUnitIsGoneFindNobody) {
-    AdsTestEnv env({});
+    AdsTestEnv env(std::vector<std::string>{});
     {
         RewardAdsCellInfo unit(AdsType_rewardVideo, "unit-gone");
         unit.myloadPlayEvent = [](AdsCellBaseInfo*, AdsState) { ADD_FAILURE() << "event after destruction"; };

@@ -16,6 +16,7 @@
 #include "GameManagerTestEnv.h"
 #include "core/CommonData.h"
 #include "core/GameDataManager.h"
+#include "core/LgManager.h"
 #include "core/GameManager.h"
 #include "core/RecordManager.h"
 #include "economy/HouseManager.h"
@@ -169,6 +170,28 @@ TEST(GameDataManagerTest, GoldenFileForm) {
         last = at;
     }
     EXPECT_EQ(data->SaveFileHeader(), header);
+}
+
+TEST(GameDataManagerTest, GoldenFileOfAnEmptyGame) {
+    // Byte for byte, digest included (checked with an independent MD5 tool).
+    CoreTestEnv env("987654321");
+    GameManager gm;
+    GameDataManager* data = GameManager::GameDataManager();
+    data->Day = 727921;
+    data->gameinitseed = 4242;
+    const std::string want =
+        "<tavilo 官方QQ群=\"987654321\" 郑重声明=\"为了避免存档失效，请勿随意修改存档\" version=\"Android Version 2.2\" "
+        "day=\"727921\" gameinitseed=\"4242\" >\n"
+        "<peoplemanager pmkey=\"0\"><peoplelist>\n</peoplelist></peoplemanager> \n"
+        "<familymanager root=\"0\" self=\"0\" tili=\"0\" tilicount=\"0\" sw=\"0\" />\n"
+        "<gameeventmanager isstopevent=\"0\"   />\n"
+        "<workmanager sd=\"0\" />\n"
+        "<housemanager housekey=\"0\"><houselist>\n</houselist>\n</housemanager> \n"
+        "<shichipininfo>\n</shichipininfo>\n\n"
+        "\n<tail  time=\"ec515066cbf4bb653af4f00b672aa4f8\"/>\n</tavilo>";
+    EXPECT_EQ(data->BuildFileText(), want);
+    ASSERT_TRUE(data->SaveFile());
+    EXPECT_EQ(ReadAll(env.Path("/vestrama.xml")), want);
 }
 
 TEST(GameDataManagerTest, ZeroSeedIsDrawnWhenTheHeaderIsWritten) {

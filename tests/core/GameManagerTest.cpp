@@ -37,7 +37,8 @@ TEST(GameManagerTest, ScreenFitting) {
     };
     const Case cases[] = {
         {1080, 1920, 0.0f}, {1080, 2340, 0.0f}, {1536, 2048, 0.49444f}, {1920, 1080, 1.0f}, {1000, 827, 1.0f},
-        {1080, 1900, 0.0f},  // within the 0.01 tolerance of 16:9
+        {1080, 1910, 0.0f},  // within the 0.01 tolerance of 16:9
+        {1080, 1900, 0.0685186f},  // just past it
     };
     for (const Case& c : cases) {
         ScreenMetrics m{c.w, c.h, 0, static_cast<float>(c.h)};

@@ -264,3 +264,29 @@ TEST(ServicesLog, LinesReachTheFileAndTheCaptures) {
     EXPECT_NE(text.find(" E bad thing\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("after"), std::string::npos);
 }
+
+TEST(ServicesSettings, DataFolderSettingMovesTheFiles) {
+    TempDataFolder tmp;
+    Settings s = Settings::Defaults();
+    s.dataFolder = tmp / "elsewhere/";
+    Settings::Set(s);
+    Files::SetDataFolder("");  // back to the setting
+    EXPECT_EQ(Files::DataFolder(), tmp / "elsewhere");
+    EXPECT_TRUE(std::filesystem::is_directory(tmp / "elsewhere"));
+    EXPECT_EQ(Files::Resolve("/vestrama.xml"), tmp / "elsewhere/vestrama.xml");
+    Settings::Reload();
+}
+
+TEST(ServicesFiles, RelativeDataFolderBecomesAbsolute) {
+    TempDataFolder tmp;
+    std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(tmp.path());
+    Files::SetDataFolder("saves/");
+    std::filesystem::current_path(old);
+    EXPECT_EQ(Files::DataFolder(), tmp / "saves");
+    std::string p = Files::Resolve("/vestrama.xml");
+    EXPECT_EQ(p, tmp / "saves/vestrama.xml");
+    ASSERT_TRUE(Files::WriteTextAtomic(p, "x"));
+    EXPECT_EQ(Files::Resolve(p), p);  // a joined path resolves to itself
+    EXPECT_TRUE(Files::Exists("/vestrama.xml"));
+}

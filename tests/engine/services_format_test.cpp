@@ -79,8 +79,10 @@ TEST(ServicesFormat, FloatTextLikeTheGameShowsIt) {
         {1.5e-7f, "1.5E-07"},
         {1234567.0f, "1234567"},
         {16777216.0f, "16777216"},
-        {1e7f, "1E+07"},
-        {123456789.0f, "1.2345679E+08"},
+        {1e7f, "10000000"},
+        {1e9f, "1E+09"},
+        {999999999.0f, "1E+09"},  // rounds to the float 1e9
+        {123456789.0f, "123456790"},
         {3.4028235e38f, "3.4028235E+38"},
         {0.0f, "0"},
         {-0.0f, "-0"},
@@ -90,8 +92,9 @@ TEST(ServicesFormat, FloatTextLikeTheGameShowsIt) {
         {std::numeric_limits<float>::quiet_NaN(), "NaN"},
     };
     for (const Case& c : cases) EXPECT_EQ(ToText(c.v), c.want) << c.want;
-    EXPECT_EQ(ToText(1e15), "1E+15");
-    EXPECT_EQ(ToText(1e14), "100000000000000");
+    EXPECT_EQ(ToText(1e17), "1E+17");
+    EXPECT_EQ(ToText(1e16), "10000000000000000");
+    EXPECT_EQ(ToText(1e-5), "1E-05");
     EXPECT_EQ(ToText(0.1), "0.1");
     EXPECT_EQ(ToText(int32_t(-2147483647 - 1)), "-2147483648");
     EXPECT_EQ(ToText(int64_t(-9223372036854775807LL - 1)), "-9223372036854775808");

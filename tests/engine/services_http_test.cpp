@@ -127,3 +127,16 @@ TEST(ServicesHttp, ParallelRequestsAndCancel) {
     FrameLoop::RunFrame();
     EXPECT_FALSE(called);
 }
+
+TEST(ServicesHttp, RedirectIsFollowedAndFinalHeadersKept) {
+    TinyHttpServer target(std::string("HTTP/1.1 200 OK\r\nDate: ") + kDate + "\r\nContent-Length: 2\r\n\r\nok");
+    TinyHttpServer hop("HTTP/1.1 302 Found\r\nLocation: " + target.url("/home") +
+                       "\r\nDate: Mon, 07 Nov 1994 00:00:00 GMT\r\nX-Hop: 1\r\nContent-Length: 0\r\n\r\n");
+    auto r = GetAndWait(hop.url(), 3.0f);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->Ok());
+    EXPECT_EQ(r->body, "ok");
+    EXPECT_EQ(r->Header("Date"), kDate);
+    EXPECT_FALSE(r->HasHeader("X-Hop"));
+    EXPECT_EQ(target.requests(), 1);
+}

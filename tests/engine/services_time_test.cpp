@@ -5,6 +5,7 @@
 
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
+#include "engine/Device.h"
 #include "engine/FrameLoop.h"
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
@@ -299,4 +300,12 @@ TEST(ServicesLifecycle, SubscribersGetEventsUntilTheyLeave) {
     got.clear();
     Lifecycle::Post(LifeEvent::Pause);
     EXPECT_TRUE(got.empty());
+}
+
+TEST(ServicesDevice, PermissionRequestIsOnlyLogged) {
+    LogCapture cap;
+    Device::RequestPermission("android.permission.READ_PHONE_STATE");
+    ASSERT_EQ(cap.lines().size(), 1u);
+    EXPECT_NE(cap.lines()[0].find("READ_PHONE_STATE"), std::string::npos);
+    EXPECT_TRUE(cap.errors().empty());
 }

@@ -34,6 +34,14 @@ struct PeopleWorld {
         gem = gdm->gameEventM.get();
         gdm->Day = kStartDay;
         eng::Random::InitState(12345);
+        QuietDays();
+    }
+    // The year's shared rule days set to 0, a day no calendar reaches, so
+    // that only the rules a test switches on run.
+    static void QuietDays() {
+        PeopleManager::marryday = PeopleManager::loverday = PeopleManager::huaiyunday = 0;
+        PeopleManager::workyearday = PeopleManager::deadday = PeopleManager::wentiday = 0;
+        PeopleManager::faxianqinrenday = PeopleManager::xqLowDay = PeopleManager::yiwaiDay = 0;
     }
     ~PeopleWorld() {
         gm.reset();

@@ -6,7 +6,7 @@
 #include "ui/LogUI.h"
 
 namespace {
-void Run(double seconds) {
+void RunFor(double seconds) {
     // small frames of game time
     for (double t = 0; t < seconds - 1e-9; t += 0.05) {
         eng::Clock::Advance(0.05);
@@ -34,21 +34,21 @@ TEST_F(LogUITest, HidesOneAndAHalfSecondsAfterShow) {
     toast.Show("存款不足", LogType_error);
     EXPECT_TRUE(toast.IsShowIng());
     EXPECT_EQ(toast.desText, "存款不足");
-    Run(1.4);
+    RunFor(1.4);
     EXPECT_TRUE(toast.IsShowIng());
-    Run(0.2);
+    RunFor(0.2);
     EXPECT_FALSE(toast.IsShowIng());
 }
 
 TEST_F(LogUITest, SecondToastReplacesTheTextAndRestartsTheTime) {
     LogUI toast;
     toast.Show("first", LogType_good);
-    Run(1.0);
+    RunFor(1.0);
     toast.Show("second", LogType_error);
     EXPECT_EQ(toast.desText, "second");
-    Run(1.0);  // 2.0 s after the first: the first timer would have hidden it
+    RunFor(1.0);  // 2.0 s after the first: the first timer would have hidden it
     EXPECT_TRUE(toast.IsShowIng());
-    Run(0.6);  // 1.6 s after the second
+    RunFor(0.6);  // 1.6 s after the second
     EXPECT_FALSE(toast.IsShowIng());
 }
 
@@ -57,7 +57,7 @@ TEST_F(LogUITest, BothKindsBehaveAlike) {
         LogUI toast;
         toast.Show("", t);
         EXPECT_TRUE(toast.IsShowIng());
-        Run(1.6);
+        RunFor(1.6);
         EXPECT_FALSE(toast.IsShowIng());
     }
 }
@@ -67,6 +67,6 @@ TEST_F(LogUITest, DestroyedToastLeavesNoPendingHide) {
         LogUI toast;
         toast.Show("x", LogType_good);
     }
-    Run(2.0);  // would reach a dead toast without the kill in its destructor
+    RunFor(2.0);  // would reach a dead toast without the kill in its destructor
     SUCCEED();
 }

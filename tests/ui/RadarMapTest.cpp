@@ -143,6 +143,12 @@ TEST(RadarMap, NoAxesDrawNoLinesAndEmptySeriesAddNothing) {
     EXPECT_TRUE(c.map->tQuadList.empty());
     EXPECT_TRUE(c.map->tTriangleList.empty());
     EXPECT_EQ(c.map->Mesh().currentVertCount(), 0);
+    // Data on a chart without axes stays at the centre (no broken numbers).
+    c.map->AddDatas(Values({100, 200}));
+    c.Build();
+    EXPECT_TRUE(c.map->tQuadList.empty());
+    ASSERT_EQ(c.map->tTriangleList.size(), 6u);
+    for (const auto& v : c.map->tTriangleList) ExpectNear(v.position, 0, 0);
 }
 
 TEST(RadarMap, ASeriesLongerThanTheAxesReusesTheFirstDirections) {

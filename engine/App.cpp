@@ -1,0 +1,247 @@
+#include "engine/App.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/FrameLoop.h"
+#include "engine/Lifecycle.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+App::App() = default;
+
+App::~App() { Shutdown(); }
+
+static bool Headless() {
+    const char* d = std::getenv("SDL_VIDEODRIVER");
+    return d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0);
+}
+
+int App::Fail(const std::string& message) {
+    Log::Error(message);
+    std::cerr << message << std::endl;
+    if (sdlUp_ && !Headless()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "人生模拟", message.c_str(), window_);
+    return 1;
+}
+
+bool App::Init(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (a == "--frames") {
+            o.frames = std::atoi(next().c_str());
+            if (o.frames <= 0) { Fail("--frames needs a positive number"); return false; }
+        } else if (a == "--size") {
+            std::string s = next();
+            int w = 0, h = 0;
+            if (std::sscanf(s.c_str(), "%dx%d", &w, &h) != 2 || w < 100 || h < 100) {
+                Fail("--size needs WIDTHxHEIGHT, e.g. 540x960");
+                return false;
+            }
+            o.width = w;
+            o.height = h;
+        } else if (a == "--help" || a == "-h") {
+            std::cout << "usage: lifegame [--frames N] [--size WxH]\n";
+            std::exit(0);
+        } else {
+            Fail("unknown option " + a + " (--frames N, --size WxH)");
+            return false;
+        }
+    }
+    return Init(o);
+}
+
+bool App::Init(const Options& options) {
+    options_ = options;
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as finger events
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Fail(std::string("SDL 无法初始化: ") + SDL_GetError());
+        return false;
+    }
+    sdlUp_ = true;
+    std::string fontError;
+    if (!Fonts::Init(&fontError)) {
+        Fail(fontError);
+        return false;
+    }
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                               options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Fail(std::string("窗口无法打开: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = SdlRenderer::ForWindow(window_, !Headless());
+    if (!renderer_) {
+        Fail(std::string("无法创建渲染器: ") + SDL_GetError());
+        return false;
+    }
+    canvas_ = std::make_unique<Canvas>(renderer_->Width(), renderer_->Height());
+    canvas_->MakeMain();
+    canvas_->SetMatch(Canvas::MatchForScreen(static_cast<float>(canvas_->ScreenWidth()),
+                                             static_cast<float>(canvas_->ScreenHeight())));
+    SDL_StopTextInput();
+    canvas_->onTextInputState = [](bool on, Rect r) {
+        if (on) {
+            SDL_Rect rr{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+            SDL_SetTextInputRect(&rr);
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    };
+    if (!Audio::Open()) Log::Info("没有声音设备, 静音运行");
+    Log::Info("窗口 " + std::to_string(options_.width) + "x" + std::to_string(options_.height) + ", 画面 " +
+              std::to_string(renderer_->Width()) + "x" + std::to_string(renderer_->Height()));
+    return true;
+}
+
+// Window coordinates to drawable pixels (high-DPI screens differ).
+static Vec2 ToPixels(SDL_Window* w, Canvas& c, float x, float y) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(w, &ww, &wh);
+    return {x * c.ScreenWidth() / std::max(1, ww), y * c.ScreenHeight() / std::max(1, wh)};
+}
+
+void App::PumpEvents() {
+    SDL_Event e;
+    static SDL_FingerID finger = -1;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Lifecycle::Post(LifeEvent::Pause);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Lifecycle::Post(LifeEvent::Resume);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                    canvas_->SetScreenSize(renderer_->Width(), renderer_->Height());
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    Lifecycle::Post(LifeEvent::Pause);
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    Lifecycle::Post(LifeEvent::Resume);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    canvas_->PointerDown(ToPixels(window_, *canvas_, e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    canvas_->PointerUp(ToPixels(window_, *canvas_, e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    canvas_->PointerMove(ToPixels(window_, *canvas_, e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEWHEEL: {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                float dy = e.wheel.preciseY, dx = e.wheel.preciseX;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) { dx = -dx; dy = -dy; }
+                canvas_->Wheel(ToPixels(window_, *canvas_, mx, my), dx, dy);
+                break;
+            }
+            case SDL_FINGERDOWN:
+                if (finger == -1) {
+                    finger = e.tfinger.fingerId;
+                    canvas_->PointerDown({e.tfinger.x * canvas_->ScreenWidth(), e.tfinger.y * canvas_->ScreenHeight()});
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (e.tfinger.fingerId == finger)
+                    canvas_->PointerMove({e.tfinger.x * canvas_->ScreenWidth(), e.tfinger.y * canvas_->ScreenHeight()});
+                break;
+            case SDL_FINGERUP:
+                if (e.tfinger.fingerId == finger) {
+                    finger = -1;
+                    canvas_->PointerUp({e.tfinger.x * canvas_->ScreenWidth(), e.tfinger.y * canvas_->ScreenHeight()});
+                }
+                break;
+            case SDL_TEXTINPUT:
+                canvas_->TextInput(e.text.text);
+                break;
+            case SDL_TEXTEDITING:
+                canvas_->TextEditing(e.edit.text);
+                break;
+            case SDL_KEYDOWN:
+                switch (e.key.keysym.sym) {
+                    case SDLK_BACKSPACE: canvas_->KeyDown(Key::Backspace); break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER: canvas_->KeyDown(Key::Enter); break;
+                    case SDLK_ESCAPE: canvas_->KeyDown(Key::Escape); break;
+                    case SDLK_v:
+                        if ((e.key.keysym.mod & KMOD_CTRL) && canvas_->Focused() && SDL_HasClipboardText()) {
+                            char* t = SDL_GetClipboardText();
+                            if (t) {
+                                canvas_->TextInput(t);
+                                SDL_free(t);
+                            }
+                        }
+                        break;
+                    default: break;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+int App::Run() {
+    if (!canvas_) return Fail("App::Run before a successful Init");
+    const double frameSeconds = 1.0 / 60.0;
+    double last = Clock::Now();
+    while (!quit_) {
+        double start = Clock::Now();
+        PumpEvents();
+        if (quit_) break;
+        FrameLoop::RunFrame();
+        if (onFrame) onFrame();
+        float dt = static_cast<float>(std::min(0.1, std::max(0.0, start - last)));
+        last = start;
+        canvas_->Update(dt);
+        renderer_->RenderFrame(*canvas_, background);
+        ++frames_;
+        if (options_.frames > 0 && frames_ >= options_.frames) quit_ = true;
+        double spent = Clock::Now() - start;
+        if (spent < frameSeconds && !Clock::IsVirtual()) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
+    }
+    Lifecycle::Post(LifeEvent::Quit);
+    Log::Info("退出, 共 " + std::to_string(frames_) + " 帧");
+    Shutdown();
+    return 0;
+}
+
+void App::Shutdown() {
+    canvas_.reset();
+    renderer_.reset();
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (sdlUp_) {
+        Audio::Close();
+        Fonts::Shutdown();
+        SDL_Quit();
+        sdlUp_ = false;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,14 @@
+#pragma once
+// The sample screen (assets/layouts/sample.xml) with its list rows and its
+// seven-axis chart filled in: what the window shows until the game's own
+// screens replace it, and the scene the engine's tests draw.
+#include "engine/ui/Node.h"
+
+namespace eng {
+
+// Loads the sample under `parent` and fills it: `rows` list rows cloned from
+// the template, the chart's mesh, the buttons' handlers (they count clicks
+// into the title). Throws LayoutError like LoadLayout.
+Node* BuildSampleScreen(Node* parent, int rows = 20);
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+// The estate-split screen for the heir. The full screen is not drawn yet: a plain panel
+// (when one is bound) stands for it.
+
+#include "core/IUIManager.h"
+
+namespace eng { class Node; }
+class CellDataInfo;
+class PeopleInfo;
+class SchoolInfo;
+class ScroViewCell;
+
+class YiChanConfigUI : public IUIManager {
+public:
+    static constexpr const char* Purpose = "遗产分配";
+
+    void Init() override;
+    void Show() override;
+    void Hide() override;
+    bool IsShowIng() const;
+    // Back: the back sound, hide, redraw the main screen.
+    void BackClick();
+    // The panel that stands for the screen (may stay null).
+    void BindPanel(eng::Node* panel) { panel_ = panel; }
+
+    void Show(PeopleInfo* info);
+    PeopleInfo* targetPeo = nullptr;
+
+private:
+    void Open();
+    bool isShow_ = false;
+    eng::Node* panel_ = nullptr;
+};

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/GameManagerTestEnv.h"
+#include "core/StrHadle.h"
+#include "economy/ChengJiuManager.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace {
+const char* kPath = "/vestrama_achieve.xml";
+}
+
+TEST(AchievementFile, MissingFileGivesMinusOneAndKeepsState) {
+    CoreTestEnv env;
+    eng::LogCapture log;
+    ChengJiuManager m;
+    m.AddCurProcess(chengjiu_playads);
+    EXPECT_EQ(m.Open(), -1);
+    EXPECT_TRUE(log.Contains("未监测到成就数据"));
+    EXPECT_EQ(m.GetCurProcess(chengjiu_playads), 1);
+}
+
+TEST(AchievementFile, SaveAndOpenRestoreEverything) {
+    CoreTestEnv env("555");
+    ChengJiuManager m;
+    m.AddCurProcess(ChengJiu_jicheng);
+    m.AddCurProcess(chengjiu_playads);
+    m.AddCurProcess(ChengJiu_jicheng);
+    m.SetHadLingQu(ChengJiu_jicheng);
+    m.SetHadLingQu(chengjiu_playads);
+    m.UpdateTodayInfo(1218);
+    ASSERT_EQ(m.taskM->taskList.size(), 17u);
+    m.taskM->AddTaskCount(task_jicheng);
+    EXPECT_EQ(m.Save(), "");
+    ASSERT_TRUE(m.LastSaveOk());
+
+    std::string text;
+    ASSERT_TRUE(eng::Files::ReadText(kPath, text));
+    EXPECT_EQ(text.rfind("<tavilo 官方QQ群=\"555\" 郑重声明=\"为了避免存档失效，请勿随意修改存档\" todaydate=\"1218\" >\n"
+                         "<lingqulist>9,1</lingqulist>\n<processlist>\n<p id=\"9\" v=\"2\" />\n<p id=\"1\" v=\"1\" />\n"
+                         "</processlist>\n\n<taskmanager><tasklist>\n<task id=\"0\" ",
+                         0),
+              0u);
+    // The trailer is the same 59 characters as the game file's.
+    std::string body = text.substr(0, text.size() - 59);
+    EXPECT_EQ(text.substr(text.size() - 59), "\n<tail  time=\"" + StrHadle::GetMD5Hash(body) + "\"/>\n</tavilo>");
+
+    ChengJiuManager r;
+    EXPECT_EQ(r.Open(), 0);
+    EXPECT_EQ(r.TodayDate, 1218);
+    EXPECT_EQ(r.lingqulist, (std::vector<int32_t>{9, 1}));
+    EXPECT_EQ(r.GetCurProcess(ChengJiu_jicheng), 2);
+    EXPECT_EQ(r.GetCurProcess(ChengJiu_gaiming), 0);
+    ASSERT_EQ(r.taskM->taskList.size(), 17u);
+    EXPECT_EQ(r.taskM->taskList[4]->GetCurProcess(), 1);
+    EXPECT_EQ(r.BuildFileText(), text);
+}
+
+TEST(AchievementFile, EmptyStateWritesNoListsAndNoDate) {
+    CoreTestEnv env("1");
+    ChengJiuManager m;
+    std::string text = m.BuildFileText();
+    EXPECT_EQ(text.substr(0, text.size() - 59),
+              "<tavilo 官方QQ群=\"1\" 郑重声明=\"为了避免存档失效，请勿随意修改存档\" >\n\n"
+              "<taskmanager><tasklist>\n</tasklist></taskmanager> \n");
+}
+
+TEST(AchievementFile, AnyChangeGivesMinusTwoAndLoadsNothing) {
+    CoreTestEnv env;
+    ChengJiuManager m;
+    m.AddCurProcess(ChengJiu_adpot_10);
+    m.Save();
+    std::string text;
+    ASSERT_TRUE(eng::Files::ReadText(kPath, text));
+
+    const std::string edits[] = {
+        [&] { std::string t = text; t.replace(t.find("v=\"1\""), 5, "v=\"9\""); return t; }(),
+        text + "\n",
+        [&] { std::string t = text; t[t.size() - 20] = t[t.size() - 20] == 'a' ? 'b' : 'a'; return t; }(),
+        std::string("<tavilo"),
+        std::string("not xml at all, but long enough to hold a tail of fifty-nine chars"),
+    };
+    for (const auto& e : edits) {
+        ASSERT_TRUE(eng::Files::WriteTextAtomic(kPath, e));
+        eng::LogCapture log;
+        ChengJiuManager r;
+        r.AddCurProcess(chengjiu_playads);
+        EXPECT_EQ(r.Open(), -2);
+        EXPECT_TRUE(log.Contains("成就被修改过"));
+        EXPECT_EQ(r.GetCurProcess(ChengJiu_adpot_10), 0);
+        EXPECT_EQ(r.GetCurProcess(chengjiu_playads), 1);
+    }
+}
+
+TEST(AchievementCounters, AddCurProcessCreatesAtOneAndKeepsCounting) {
+    ChengJiuManager m;
+    EXPECT_EQ(m.GetCurProcess(ChengJiu_jurenzhuru), 0);
+    m.AddCurProcess(ChengJiu_jurenzhuru);
+    EXPECT_EQ(m.GetCurProcess(ChengJiu_jurenzhuru), 1);
+    m.SetHadLingQu(ChengJiu_jurenzhuru);
+    m.AddCurProcess(ChengJiu_jurenzhuru);
+    EXPECT_EQ(m.GetCurProcess(ChengJiu_jurenzhuru), 2);
+    m.SetHadLingQu(ChengJiu_jurenzhuru);
+    EXPECT_EQ(m.lingqulist.size(), 1u);
+}
+
+TEST(AchievementCounters, SameDateKeepsTheTaskList) {
+    ChengJiuManager m;
+    m.UpdateTodayInfo(1217);
+    m.taskM->AddTaskCount(task_playads);
+    m.UpdateTodayInfo(1217);
+    EXPECT_EQ(m.taskM->taskList[0]->GetCurProcess(), 1);
+    m.UpdateTodayInfo(1218);
+    EXPECT_EQ(m.taskM->taskList[0]->GetCurProcess(), 0);
+}

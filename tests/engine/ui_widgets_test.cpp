@@ -1,0 +1,377 @@
+// Widgets: scroll view positions, text sizes, layout groups, toggles, sliders, meshes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TestDriver.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Widgets.h"
+
+namespace {
+
+using namespace eng;
+
+struct Scroll {
+    TestDriver t;
+    ScrollRect* s;
+    Node* content;
+    std::vector<Vec2> reports;
+    explicit Scroll(bool vertical = true) {
+        Node* list = t.Root()->AddChild("list");
+        list->sizeDelta = {1000, 600};
+        s = list->AddComponent<ScrollRect>();
+        s->inertia = false;
+        s->vertical = vertical;
+        s->horizontal = !vertical;
+        Node* view = list->AddChild("Viewport");
+        view->Stretch();
+        content = view->AddChild("Content");
+        if (vertical) {
+            content->anchorMin = {0, 1};
+            content->anchorMax = {1, 1};
+            content->sizeDelta = {0, 1800};
+        } else {
+            content->anchorMin = {0, 0};
+            content->anchorMax = {0, 1};
+            content->sizeDelta = {3000, 0};
+        }
+        content->pivot = {0, 1};
+        s->content = content;
+        s->viewport = view;
+        s->onValueChanged = [this](Vec2 p) { reports.push_back(p); };
+        t.Frames(1);
+    }
+};
+
+TEST(UiScrollView, NormalisedPositionTopIsOneAndOffsetGrowsDownwards) {
+    Scroll f;
+    EXPECT_NEAR(f.s->NormalizedPosition().x, 0, 1e-5);
+    EXPECT_NEAR(f.s->NormalizedPosition().y, 1, 1e-5);
+    EXPECT_EQ(f.s->ContentOffset(), (Vec2{0, 0}));
+    f.s->SetNormalizedPosition({0, 0});  // the bottom end
+    EXPECT_NEAR(f.s->ContentOffset().y, 1200, 0.01f);
+    EXPECT_NEAR(f.s->VerticalNormalizedPosition(), 0, 1e-5);
+    f.s->SetVerticalNormalizedPosition(0.5f);
+    EXPECT_NEAR(f.s->ContentOffset().y, 600, 0.01f);
+    f.s->SetContentOffset({0, 300});
+    EXPECT_NEAR(f.s->VerticalNormalizedPosition(), 0.75f, 1e-5);
+}
+
+TEST(UiScrollView, ReportsItsPositionOnEveryChange) {
+    Scroll f;
+    EXPECT_TRUE(f.reports.empty());  // nothing moved yet
+    f.s->SetNormalizedPosition({0, 0});
+    ASSERT_EQ(f.reports.size(), 1u);
+    EXPECT_NEAR(f.reports[0].y, 0, 1e-5);
+    f.s->SetNormalizedPosition({0, 0});  // no change: no report
+    EXPECT_EQ(f.reports.size(), 1u);
+    f.t.Wheel("list", 1);
+    EXPECT_EQ(f.reports.size(), 2u);
+    f.t.Drag("list", {0, -200});
+    EXPECT_GE(f.reports.size(), 3u);
+    size_t before = f.reports.size();
+    // The content growing changes the position too: reported at the next frame.
+    f.content->SetSizeWithCurrentAnchors(Axis::Vertical, 2400);
+    f.t.Frames(1);
+    EXPECT_EQ(f.reports.size(), before + 1);
+    // Code moving the content directly is noticed as well.
+    f.content->anchoredPosition.y = 100;
+    f.t.Frames(1);
+    EXPECT_EQ(f.reports.size(), before + 2);
+    EXPECT_NEAR(f.reports.back().y, 1 - 100.0f / 1800, 1e-4);
+    f.t.Frames(3);
+    EXPECT_EQ(f.reports.size(), before + 2);
+}
+
+TEST(UiScrollView, ShrunkContentIsClampedBackInView) {
+    Scroll f;
+    f.s->SetNormalizedPosition({0, 0});
+    f.content->SetSizeWithCurrentAnchors(Axis::Vertical, 900);
+    f.t.Frames(1);
+    EXPECT_NEAR(f.s->ContentOffset().y, 300, 0.01f);
+    // Content no higher than the view cannot scroll.
+    f.content->SetSizeWithCurrentAnchors(Axis::Vertical, 600);
+    f.t.Frames(1);
+    EXPECT_NEAR(f.s->ContentOffset().y, 0, 0.01f);
+    f.t.Wheel("list", -3);
+    EXPECT_NEAR(f.s->ContentOffset().y, 0, 0.01f);
+}
+
+TEST(UiScrollView, Horizontal) {
+    Scroll f(false);
+    EXPECT_NEAR(f.s->HorizontalNormalizedPosition(), 0, 1e-5);
+    f.s->SetHorizontalNormalizedPosition(1);
+    EXPECT_NEAR(f.s->ContentOffset().x, -2000, 0.01f);
+    f.t.Drag("list", {500, 0});
+    EXPECT_NEAR(f.s->ContentOffset().x, -1500, 0.5f);
+    EXPECT_NEAR(f.s->HorizontalNormalizedPosition(), 0.75f, 1e-3);
+}
+
+TEST(UiScrollView, InertiaKeepsMovingAfterAFlick) {
+    Scroll f;
+    f.s->inertia = true;
+    f.t.Drag("list", {0, 200});
+    float after = f.s->ContentOffset().y;
+    f.t.Frames(10);
+    EXPECT_GT(f.s->ContentOffset().y, after);
+    f.t.Seconds(5);
+    EXPECT_EQ(f.s->Velocity(), (Vec2{0, 0}));
+}
+
+// ------------------------------------------------------------ text
+
+Text* MakeText(Node* parent, float width, const std::string& s) {
+    Node* n = parent->AddChild("t");
+    n->sizeDelta = {width, 50};
+    auto* t = n->AddComponent<Text>();
+    t->fontSize = 40;
+    t->SetText(s);
+    return t;
+}
+
+TEST(UiText, PreferredHeightGrowsWithItsLines) {
+    Node root("root");
+    root.sizeDelta = {1080, 1920};
+    // Every CJK character is one em wide: 10 fit in 400.
+    SetGlyphMetrics(nullptr);
+    const float line = LineHeight(40, 1);
+    struct Case { const char* text; float width; int lines; };
+    const Case cases[] = {
+        {"", 400, 1},
+        {"一二三四五", 400, 1},
+        {"一二三四五六七八九十", 400, 1},
+        {"一二三四五六七八九十一", 400, 2},
+        {"一\n二\n三", 400, 3},
+        {"一二三四五六七八九十一二三四五六七八九十一", 400, 3},
+        {"第一行\n\n第三行", 400, 3},
+        {"一二三四五六七八九十一", 0, 1},  // no width: no wrapping
+    };
+    for (const Case& c : cases) {
+        Text* t = MakeText(&root, c.width, c.text);
+        EXPECT_EQ(t->LineCount(), c.lines) << c.text;
+        EXPECT_FLOAT_EQ(t->PreferredHeight(), c.lines * line) << c.text;
+    }
+    Text* t = MakeText(&root, 400, "一");
+    float one = t->PreferredHeight();
+    t->lineSpacing = 1.5f;
+    EXPECT_FLOAT_EQ(t->PreferredHeight(), one * 1.5f);
+    t->wrap = false;
+    t->SetText("一二三四五六七八九十一二三");
+    EXPECT_EQ(t->LineCount(), 1);
+}
+
+TEST(UiText, LatinWordsWrapAtBlanks) {
+    SetGlyphMetrics(nullptr);
+    TextStyle st;
+    st.fontSize = 20;
+    auto r = LayoutText("hello world again", st, 130, 100);
+    EXPECT_EQ(r.lineCount, 2);  // "hello world" (115) | "again"
+    auto r2 = LayoutText("abcdefghijklmnopqrstuvwxyz", st, 110, 100);
+    EXPECT_EQ(r2.lineCount, 3);  // a word longer than a line is cut
+}
+
+TEST(UiText, ColourMarkupIsDrawnAsColourNeverAsTags) {
+    struct Case { const char* in; const char* plain; };
+    const Case cases[] = {
+        {"<color=red>红</color>字", "红字"},
+        {"a<color=#c93756ff>b</color>c", "abc"},
+        {"<color=green>好<color=#00f>人</color>们</color>", "好人们"},
+        {"<color=nonsense>x</color>", "<color=nonsense>x"},  // not a colour: shown as written
+        {"1 < 2 > 0", "1 < 2 > 0"},
+        {"<b>粗</b><size=40>大</size>", "粗大"},
+        {"</color>多余", "多余"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StripRichText(c.in), c.plain) << c.in;
+    auto chars = ParseRichText("<color=red>红</color>字<color=#c93756ff>胭</color>", colors::Black);
+    ASSERT_EQ(chars.size(), 3u);
+    EXPECT_EQ(chars[0].color, (Color{255, 0, 0, 255}));
+    EXPECT_EQ(chars[1].color, colors::Black);
+    EXPECT_EQ(chars[2].color, (Color{0xc9, 0x37, 0x56, 0xff}));
+    auto green = ParseRichText("<color=green>g</color>", colors::Black);
+    EXPECT_EQ(green[0].color, (Color{0, 128, 0, 255}));
+}
+
+TEST(UiText, InvalidUtf8ShowsReplacementCharacters) {
+    Node n("t");
+    auto* t = n.AddComponent<Text>();
+    LogCapture log;
+    t->SetText(std::string("ab\xc3", 3));
+    EXPECT_EQ(t->GetText(), "ab\xEF\xBF\xBD");
+    EXPECT_EQ(log.errors().size(), 1u);
+}
+
+// ------------------------------------------------------------ layouts
+
+TEST(UiLayout, GridCellWidthChangeRelaysItsChildren) {
+    TestDriver t;
+    Node* grid = t.Root()->AddChild("btnlist");
+    grid->sizeDelta = {950, 600};
+    auto* g = grid->AddComponent<GridLayout>();
+    g->cellSize = {950, 120};
+    g->spacing = {50, 20};
+    for (int i = 0; i < 6; ++i) grid->AddChild(std::to_string(i));
+    grid->Find("5")->SetActive(false);  // hidden buttons take no cell
+    t.Frames(1);
+    Rect r0 = t.GetRect("btnlist/0"), r1 = t.GetRect("btnlist/1");
+    EXPECT_FLOAT_EQ(r0.w, 950);
+    EXPECT_FLOAT_EQ(r1.x, r0.x);  // one column
+    EXPECT_FLOAT_EQ(r0.yMax() - r1.yMax(), 140);
+    g->SetCellWidth(450);
+    t.Frames(1);
+    r0 = t.GetRect("btnlist/0");
+    r1 = t.GetRect("btnlist/1");
+    Rect r2 = t.GetRect("btnlist/2");
+    EXPECT_FLOAT_EQ(r0.w, 450);
+    EXPECT_FLOAT_EQ(r1.x - r0.x, 500);  // two columns
+    EXPECT_FLOAT_EQ(r1.y, r0.y);
+    EXPECT_FLOAT_EQ(r2.x, r0.x);
+    EXPECT_FLOAT_EQ(r0.yMax() - r2.yMax(), 140);
+    EXPECT_EQ(g->Columns(), 2);
+    // The grid's top-left corner holds the first cell.
+    Rect gr = t.GetRect("btnlist");
+    EXPECT_FLOAT_EQ(r0.x, gr.x);
+    EXPECT_FLOAT_EQ(r0.yMax(), gr.yMax());
+}
+
+TEST(UiLayout, VerticalLayoutStacksByPreferredHeightAndFits) {
+    TestDriver t;
+    SetGlyphMetrics(nullptr);
+    Node* col = t.Root()->AddChild("col");
+    col->sizeDelta = {400, 100};
+    auto* v = col->AddComponent<VerticalLayout>();
+    v->padding = {10, 10, 20, 20};
+    v->spacing = 5;
+    v->childControlHeight = true;
+    v->childForceExpandWidth = true;
+    v->fitContent = true;
+    Text* a = MakeText(col, 0, "一行");
+    Text* b = MakeText(col, 0, "一二三四五六七八九十一二三四五六七八九十一");  // wraps at 380
+    ForceRebuildLayoutImmediate(col);
+    float line = LineHeight(40, 1);
+    EXPECT_FLOAT_EQ(a->node()->Height(), line);
+    EXPECT_FLOAT_EQ(b->node()->Height(), 3 * line);
+    EXPECT_FLOAT_EQ(b->node()->Width(), 380);
+    EXPECT_FLOAT_EQ(col->Height(), 20 + line + 5 + 3 * line + 20);
+    Rect ra = a->node()->WorldRect(), rb = b->node()->WorldRect(), rc = col->WorldRect();
+    EXPECT_FLOAT_EQ(rc.yMax() - ra.yMax(), 20);
+    EXPECT_FLOAT_EQ(ra.y - rb.yMax(), 5);
+}
+
+TEST(UiLayout, HorizontalLayoutPlacesSideBySide) {
+    TestDriver t;
+    Node* row = t.Root()->AddChild("row");
+    row->sizeDelta = {1000, 110};
+    auto* h = row->AddComponent<HorizontalLayout>();
+    h->spacing = 20;
+    for (int i = 0; i < 3; ++i) row->AddChild("t" + std::to_string(i))->sizeDelta = {320, 110};
+    t.Frames(1);
+    EXPECT_FLOAT_EQ(t.GetRect("row/t1").x - t.GetRect("row/t0").x, 340);
+    EXPECT_FLOAT_EQ(t.GetRect("row/t2").xMax(), t.GetRect("row").xMax());
+}
+
+// ------------------------------------------------------------ toggles, sliders
+
+TEST(UiToggle, GroupKeepsOneOn) {
+    Node root("root");
+    auto* g = root.AddComponent<ToggleGroup>();
+    std::vector<Toggle*> tabs;
+    std::vector<std::string> events;
+    for (int i = 0; i < 3; ++i) {
+        auto* t = root.AddChild("tab" + std::to_string(i))->AddComponent<Toggle>();
+        t->SetGroup(g);
+        t->onValueChanged = [&events, i](bool on) { events.push_back(std::to_string(i) + (on ? "+" : "-")); };
+        tabs.push_back(t);
+    }
+    tabs[0]->SetIsOn(true);
+    tabs[2]->OnClick();
+    EXPECT_FALSE(tabs[0]->IsOn());
+    EXPECT_TRUE(tabs[2]->IsOn());
+    EXPECT_EQ(g->ActiveToggle(), tabs[2]);
+    // Clicking the selected tab keeps it selected.
+    tabs[2]->OnClick();
+    EXPECT_TRUE(tabs[2]->IsOn());
+    EXPECT_EQ(events, (std::vector<std::string>{"0+", "0-", "2+"}));
+    // Switching off is allowed when the group says so.
+    g->allowSwitchOff = true;
+    tabs[2]->OnClick();
+    EXPECT_EQ(g->ActiveToggle(), nullptr);
+    // The check mark follows the state.
+    Node* mark = root.AddChild("mark");
+    tabs[1]->graphic = mark;
+    tabs[1]->SetIsOn(true);
+    EXPECT_TRUE(mark->ActiveSelf());
+    tabs[0]->SetIsOn(true);
+    EXPECT_FALSE(mark->ActiveSelf());
+}
+
+TEST(UiSlider, ClampsRoundsAndReportsChanges) {
+    Node n("s");
+    auto* s = n.AddComponent<Slider>();
+    s->minValue = 0.5f;
+    s->maxValue = 2;
+    std::vector<float> seen;
+    s->onValueChanged = [&](float v) { seen.push_back(v); };
+    s->SetValue(1);
+    s->SetValue(1);  // no change, no report
+    s->SetValue(5);
+    s->SetValue(-1);
+    s->SetValue(NAN);
+    EXPECT_EQ(seen, (std::vector<float>{1, 2, 0.5f}));
+    s->SetValue(1.25f, false);
+    EXPECT_FLOAT_EQ(s->NormalizedValue(), 0.5f);
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST(UiSlider, PressAndDragSetTheValue) {
+    TestDriver t;
+    Node* n = t.Root()->AddChild("zoom");
+    n->sizeDelta = {1000, 60};
+    n->AddComponent<Image>();
+    auto* s = n->AddComponent<Slider>();
+    Node* fill = n->AddChild("Fill");
+    s->fillRect = fill;
+    t.Frames(1);
+    t.ClickAt(t.GetCanvas().CanvasToScreen({290, 960}));  // a quarter in
+    EXPECT_NEAR(s->Value(), 0.25f, 0.01f);
+    t.Drag("zoom", {250, 0});  // from the middle to three quarters
+    EXPECT_NEAR(s->Value(), 0.75f, 0.01f);
+    t.Frames(1);
+    EXPECT_NEAR(fill->Width(), 750, 1);
+}
+
+// ------------------------------------------------------------ mesh
+
+TEST(UiMesh, RebuildsOnlyWhenMarked) {
+    TestDriver t;
+    Node* n = t.Root()->AddChild("radar");
+    auto* m = n->AddComponent<MeshGraphic>();
+    int sides = 7;
+    m->populate = [&sides](VertexHelper& vh) {
+        for (int i = 0; i < sides; ++i) {
+            int b = vh.currentVertCount();
+            vh.AddVert({0, 0}, Color{0, 0, 255, 230});
+            vh.AddVert({std::sin(i * 1.0f), std::cos(i * 1.0f)}, Color{0, 0, 255, 255});
+            vh.AddVert({std::sin(i + 1.0f), std::cos(i + 1.0f)}, Color{0, 0, 255, 255});
+            vh.AddTriangle(b, b + 1, b + 2);
+        }
+    };
+    Painter p;  // draws nothing, counts
+    t.GetCanvas().Render(p);
+    t.GetCanvas().Render(p);
+    EXPECT_EQ(m->BuildCount(), 1);
+    EXPECT_EQ(m->Mesh().Indices().size(), 21u);
+    sides = 5;
+    m->SetVerticesDirty();
+    m->SetAllDirty();  // two marks, one build
+    t.GetCanvas().Render(p);
+    EXPECT_EQ(m->BuildCount(), 2);
+    EXPECT_EQ(m->Mesh().Vertices().size(), 15u);
+    // A copy builds its own mesh.
+    Node* copy = n->Clone(t.Root());
+    t.GetCanvas().Render(p);
+    EXPECT_EQ(copy->Get<MeshGraphic>()->BuildCount(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "PeopleLongRun.h"
+#include "core/StrHadle.h"
+#include "engine/Files.h"
+
+namespace {
+
+struct TempFolder {
+    std::string path;
+    TempFolder() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "people-test-XXXXXX").string();
+        char* p = ::mkdtemp(tmpl.data());
+        path = p ? std::string(p) : std::string("/tmp/people-test-fallback");
+        eng::Files::SetDataFolder(path);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+// Replaces `from` by `to` once in the game file's body and gives the file a
+// digest that matches again, as an editor who knows the digest would.
+std::string Tamper(const std::string& file, const std::string& from, const std::string& to) {
+    const size_t off = static_cast<size_t>(GameDataManager::GetFileOffset());
+    std::string body = file.substr(0, file.size() - off);
+    std::string trailer = file.substr(file.size() - off);
+    std::string oldDigest = StrHadle::GetMD5Hash(body);
+    size_t at = body.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at == std::string::npos) return file;
+    body.replace(at, from.size(), to);
+    std::string newDigest = StrHadle::GetMD5Hash(body);
+    trailer.replace(trailer.find(oldDigest), oldDigest.size(), newDigest);
+    return body + trailer;
+}
+
+}  // namespace
+
+TEST(PeopleFileTest, GameFileRoundTripAndDamagedSectionsRejectTheFile) {
+    TempFolder tmp;
+    LongRunWorld world(777);
+    for (int y = 0; y < 30; ++y) world.LiveYear();
+    GameDataManager* gdm = world.w.gdm;
+    std::string file = gdm->BuildFileText();
+    ASSERT_TRUE(eng::Files::WriteTextAtomic(GameDataManager::GetFilePath(), file));
+    ASSERT_EQ(gdm->OpenGameFile(), 0);
+    EXPECT_EQ(gdm->BuildFileText(), file);
+
+    const int self = gdm->familyM->selfinfoKey;
+    const std::string selfAttr = "self=\"" + std::to_string(self) + "\"";
+    struct Case {
+        std::string from, to;
+    } cases[] = {
+        {selfAttr, "self=\"99999\""},              // a player who is not in the people list
+        {selfAttr, "self=\"x\""},                  // a bad number
+        {"<peoplelist>", "<peoplelist><zz/>"},     // an unknown element among the persons
+        {" qs=\"", " qs=\"1x"},                    // a bad attribute number
+        {"<familymanager root", "<familymanager rooot"},
+    };
+    for (const auto& c : cases) {
+        std::string bad = Tamper(file, c.from, c.to);
+        ASSERT_TRUE(eng::Files::WriteTextAtomic(GameDataManager::GetFilePath(), bad));
+        EXPECT_EQ(gdm->OpenGameFile(), -2) << c.to;
+        // the game in memory is untouched
+        EXPECT_EQ(gdm->BuildFileText(), file) << c.to;
+    }
+}

@@ -1,0 +1,150 @@
+#pragma once
+// A seeded world lived year by year through heirs, with the player's choices
+// scripted: marry a generated partner at 22 when single, try for children
+// while married, hand the estate to an heir at death (or start a new life when
+// nobody is left). Event boxes are not played: each year's queue is dropped.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PeopleWorld.h"
+#include "engine/Xml.h"
+
+struct LongRunWorld {
+    PeopleWorld w;
+    int years = 0;
+    int heirs = 0;
+    int newLives = 0;
+    // persons that left the game; their ids stop resolving after a reload
+    std::set<int> leftGame;
+
+    explicit LongRunWorld(int seed) {
+        eng::Random::InitState(seed);
+        NewLife();
+    }
+
+    void NewLife() {
+        w.gem->RemoveAllEvent();
+        w.fm->DelAllData();
+        w.pm->Reset();
+        w.gem->IsStopAddEvent = false;
+        leftGame.clear();
+        w.fm->GenerateFamily(w.gdm->Day - CommonData::RandomBirthday());
+        w.fm->YearBeginEvent();
+    }
+
+    // Lives from day 1 of a year through day 360 and the year end.
+    void LiveYear() {
+        for (int i = 0; i < 360; ++i) {
+            TimeInfo t = CommonData::GetTimeInfo(w.gdm->Day);
+            w.gdm->DailySettlement(t);
+            if (t.yearday == 360) w.fm->YearBeginEvent();
+            w.gdm->NextDay();
+        }
+        w.gem->RemoveAllEvent();
+        ++years;
+        Choose();
+    }
+
+    PeopleInfo* PickHeir(PeopleInfo* p) {
+        std::vector<CellDataInfo*> list;
+        p->GetChildrenList(list, true);
+        ChengHuUI::GetSunBeiList(p, list);
+        ChengHuUI::GetZhiShengList(p, list);
+        for (CellDataInfo* c : list) {
+            auto* h = static_cast<PeopleInfo*>(c);
+            if (PeopleInfo::IsCanUse(h) && h->IsActive) return h;
+        }
+        return nullptr;
+    }
+
+    void Choose() {
+        PeopleInfo* p = w.fm->SelfInfo;
+        if (p->IsDead()) {
+            PeopleInfo* heir = PickHeir(p);
+            if (!heir) {
+                ++newLives;
+                NewLife();
+                return;
+            }
+            heir->AddMoney(p->Deposit());
+            p->SetInitDeposit(0);
+            p->JiChengBuDongChan(heir);
+            w.gem->IsStopAddEvent = false;
+            w.fm->ChangeSelfInfoKey(heir);
+            heir->IsFinishLearn = false;
+            ++heirs;
+            return;
+        }
+        PeopleInfo* s = p->Spouse();
+        if (p->Age() >= 22 && !PeopleInfo::IsCanUse(s)) {
+            PeopleInfo* partner = FamilyManager::GeneralLover(w.gdm->Day, p);
+            FamilyManager::JieHun(p, partner);
+            s = partner;
+        }
+        if (PeopleInfo::IsCanUse(s) && p->GetChildNum(true) < 4) FamilyManager::Qinmi(p, s, w.gdm->Day, true);
+    }
+
+    std::string SaveText() { return w.pm->Save() + "\n" + w.fm->Save(); }
+
+    // Saves, opens what was saved and saves again; returns both texts.
+    std::pair<std::string, std::string> SaveOpenSave() {
+        w.pm->ForEach([&](PeopleInfo* p) {
+            if (!p->IsActive) leftGame.insert(p->PeoPleID);
+        });
+        std::string a = SaveText();
+        eng::XmlDoc doc;
+        std::string wrapped = "<tavilo>" + a + "</tavilo>";
+        eng::ParseXml(doc, wrapped);
+        eng::XmlNode root = doc.child("tavilo");
+        w.pm->Open(root.child("peoplemanager"));
+        w.fm->Open(root.child("familymanager"));
+        return {a, SaveText()};
+    }
+
+    int Alive() const {
+        int n = 0;
+        w.pm->ForEach([&](PeopleInfo* p) { n += p->IsActive && !p->IsDead(); });
+        return n;
+    }
+
+    // Empty when every invariant holds; otherwise the first broken one.
+    std::string CheckInvariants() {
+        std::string err;
+        auto resolves = [&](int id) { return w.pm->GetPeopleInfo(id) != nullptr || leftGame.count(id) > 0; };
+        w.pm->ForEach([&](PeopleInfo* p) {
+            if (!err.empty() || !p->IsActive) return;
+            for (const auto* l : {&p->fatheridlist, &p->motheridlist, &p->spoucelist, &p->childrenList})
+                for (int id : *l)
+                    if (!resolves(id)) err = "dangling id " + std::to_string(id) + " in " + std::to_string(p->PeoPleID);
+            for (auto& f : p->friendlist)
+                if (!resolves(f.first)) err = "dangling friend " + std::to_string(f.first);
+            if (!p->IsDead()) {
+                int living = 0;
+                for (int id : p->spoucelist)
+                    if (PeopleInfo::IsCanUse(w.pm->GetPeopleInfo(id))) ++living;
+                if (living > 1) err = "two living spouses of " + std::to_string(p->PeoPleID);
+            } else if (p->Deposit() != 0 && p != w.fm->SelfInfo) {
+                err = "a dead person keeps savings: " + std::to_string(p->PeoPleID);
+            }
+            int lastBirth = -2147483647, lastId = 0;
+            bool seenUnresolved = false;
+            for (int id : p->childrenList) {
+                PeopleInfo* c = w.pm->GetPeopleInfo(id);
+                if (!c) {
+                    seenUnresolved = true;
+                    continue;
+                }
+                if (seenUnresolved || c->dateofBirth < lastBirth || (c->dateofBirth == lastBirth && id < lastId))
+                    err = "children out of order in " + std::to_string(p->PeoPleID);
+                lastBirth = c->dateofBirth;
+                lastId = id;
+            }
+        });
+        int players = 0;
+        w.pm->ForEach([&](PeopleInfo* p) { players += p->PeoClass == PeoClass_yes_player; });
+        if (err.empty() && players != 1) err = "players marked: " + std::to_string(players);
+        if (err.empty() && w.pm->GetPeopleInfo(w.fm->selfinfoKey) != w.fm->SelfInfo) err = "player does not resolve";
+        return err;
+    }
+};

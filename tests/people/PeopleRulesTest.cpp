@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include "PeopleWorld.h"
+#include "core/DataEnum.h"
+#include "core/LgManager.h"
+#include "events/TipsEvent.h"
+#include "events/XiaoHeiWuInfo.h"
+#include "events/YearEndJieSuanEvent.h"
+
+namespace {
+
+int64_t Estate(PeopleWorld& w, PeopleInfo* dead) {
+    int64_t d = dead->Deposit();
+    dead->SetDead(w.gdm->Day);
+    dead->DeadHandle(w.gdm->Day, DeathType_laoshi);
+    return d;
+}
+
+std::string LastTips(GameEventManager* gem) {
+    for (auto it = gem->gameEventList.rbegin(); it != gem->gameEventList.rend(); ++it)
+        if (auto* t = dynamic_cast<TipsEvent*>(it->get())) return t->tipsstr;
+    return "";
+}
+
+}  // namespace
+
+TEST(PeopleRulesTest, EstateOfAWidowerToThreeChildren) {
+    PeopleWorld w;
+    PeopleInfo* dad = w.Make(false, 80);
+    PeopleInfo* mum = w.Make(true, 79);
+    PeopleWorld::Marry(dad, mum);
+    mum->SetDead(w.gdm->Day - 100);
+    PeopleInfo* a = w.Make(false, 50);
+    PeopleInfo* me = w.Make(false, 48);
+    PeopleInfo* c = w.Make(true, 45);
+    for (PeopleInfo* k : {a, me, c}) PeopleWorld::Parent(k, dad, mum);
+    w.SetPlayer(me);
+    me->SetInitDeposit(0);
+    dad->SetInitDeposit(1000000);
+    dad->SetCof(me->PeoPleID, 30);
+    Estate(w, dad);
+    EXPECT_EQ(a->Deposit(), 333333);
+    EXPECT_EQ(c->Deposit(), 333333);
+    EXPECT_EQ(me->Deposit(), 99999);
+    EXPECT_EQ(dad->Deposit(), 0);
+    std::string text = LastTips(w.gem);
+    EXPECT_NE(text.find("爸爸 " + dad->GetName()), std::string::npos);
+    EXPECT_NE(text.find(CommonData::MoneySplit(1000000)), std::string::npos);
+    EXPECT_NE(text.find(CommonData::MoneySplit(99999)), std::string::npos);
+}
+
+TEST(PeopleRulesTest, PlayerShareOfAnEstateIsExact) {
+    struct Case {
+        int64_t estate, cof, want;
+    } cases[] = {
+        {1000000, 100, 1000000},  {1000000, 500, 1000000},   {1000000, 0, 100000},
+        {1000000, -80, 100000},   {1000000, 10, 100000},     {333333, 30, 99999},
+        {123456789, 100, 123456789}, {123456789, 30, 37037036}, {123456789, 1000, 123456789},
+        {-5000, 50, -2500},       {9000000000000000000LL, 100, 9000000000000000000LL},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PeopleInfo::PlayerEstateShare(c.estate, c.cof), c.want) << c.estate;
+
+    // the widow's share of her husband's large estate comes out whole
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(true, 60);
+    PeopleInfo* husband = w.Make(false, 62);
+    PeopleWorld::Marry(me, husband);
+    w.SetPlayer(me);
+    me->SetInitDeposit(0);
+    husband->SetInitDeposit(123456789);
+    husband->SetCof(me->PeoPleID, 100);
+    Estate(w, husband);
+    EXPECT_EQ(me->Deposit(), 123456789);
+    EXPECT_NE(LastTips(w.gem).find("丈夫 "), std::string::npos);
+}
+
+TEST(PeopleRulesTest, EstateGoesToTheLivingSpouseThenParents) {
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(false, 30);
+    PeopleInfo* sis = w.Make(true, 32);
+    PeopleInfo* dad = w.Make(false, 60);
+    PeopleWorld::Parent(me, dad, nullptr);
+    PeopleWorld::Parent(sis, dad, nullptr);
+    w.SetPlayer(me);
+    PeopleInfo* brotherInLaw = w.Make(false, 33);
+    PeopleWorld::Marry(sis, brotherInLaw);
+    w.Prepare();
+    sis->SetInitDeposit(5000);
+    brotherInLaw->SetInitDeposit(0);
+    Estate(w, sis);
+    EXPECT_EQ(brotherInLaw->Deposit(), 5000);
+    // the notice still comes, under her cached title, with nothing for the player
+    std::string text = LastTips(w.gem);
+    EXPECT_NE(text.find("姐姐 " + sis->GetName()), std::string::npos);
+
+    // a dead son without spouse or children: his living parent inherits
+    PeopleInfo* son = w.Make(false, 5);
+    PeopleWorld::Parent(son, me, nullptr);
+    son->SetInitDeposit(400);
+    son->SetCof(me->PeoPleID, 100);
+    me->SetInitDeposit(0);
+    Estate(w, son);
+    EXPECT_EQ(me->Deposit(), 400);
+    EXPECT_NE(LastTips(w.gem).find("儿子 "), std::string::npos);
+
+    // an outsider with no living heir takes the money out of the game, silently
+    int before = w.gem->GetGameEventListSize();
+    PeopleInfo* stranger = w.Make(false, 70);
+    stranger->SetInitDeposit(777);
+    Estate(w, stranger);
+    EXPECT_EQ(stranger->Deposit(), 0);
+    EXPECT_EQ(w.gem->GetGameEventListSize(), before);
+}
+
+TEST(PeopleRulesTest, PlayerDeathNoticeStopsEvents) {
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(false, 150);
+    w.SetPlayer(me);
+    me->SetPeoAttr(PeoAttr_jk, 10);
+    me->DateOfYuJiDead = w.gdm->Day - 1;
+    TimeInfo t = w.Today();
+    PeopleManager::deadday = t.yearday;
+    me->DailySettlement(t);
+    EXPECT_TRUE(me->IsDead());
+    EXPECT_TRUE(w.gem->IsStopAddEvent);
+    ASSERT_EQ(w.gem->GetGameEventListSize(), 1);
+    EXPECT_NE(LastTips(w.gem).find("享年150岁"), std::string::npos);
+}
+
+TEST(PeopleRulesTest, OldAgeDamageLeavesTheSurvivorToTheRestOfTheDay) {
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(false, 40);
+    w.SetPlayer(me);
+    PeopleInfo* old = w.Make(false, 90);
+    old->TempIsAdult = true;
+    old->SetPeoAttr(PeoAttr_jk, 255);
+    old->DateOfYuJiDead = w.gdm->Day - 1;
+    TimeInfo t = w.Today();
+    PeopleManager::deadday = t.yearday;
+    old->DailySettlement(t);
+    EXPECT_FALSE(old->IsDead());
+    EXPECT_GE(old->GetPeoAttr(PeoAttr_jk), 255 - 99);
+    EXPECT_LE(old->GetPeoAttr(PeoAttr_jk), 255 - 50);
+}
+
+TEST(PeopleRulesTest, NoRuleRunsAfterADeathInChildbirth) {
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(false, 40);
+    w.SetPlayer(me);
+    TimeInfo t = w.Today();
+    int deaths = 0, lives = 0;
+    for (int i = 0; i < 3000 && (deaths < 2 || lives < 2); ++i) {
+        PeopleInfo* mum = w.Make(true, 30);
+        PeopleInfo* dad = w.Make(false, 30);
+        PeopleWorld::Marry(mum, dad);
+        mum->HuaiYunEvent(dad, t.totalDay - 270);
+        mum->EnterXiaoHeiWu(t.totalDay - 100, 50);
+        mum->DailySettlement(t);
+        EXPECT_FALSE(mum->IsHuaiYun());
+        if (mum->IsDead()) {
+            ++deaths;
+            // the release step did not run for the dead mother
+            EXPECT_TRUE(mum->IsEnterXiaoHeiWu());
+        } else {
+            ++lives;
+            EXPECT_FALSE(mum->IsEnterXiaoHeiWu());
+        }
+    }
+    EXPECT_GE(deaths, 2);
+    EXPECT_GE(lives, 2);
+}
+
+TEST(PeopleRulesTest, AMarriedPersonWithALivingSpouseNeverMarriesALover) {
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(false, 60);
+    w.SetPlayer(me);
+    PeopleInfo* a = w.Make(false, 45);
+    PeopleInfo* b = w.Make(true, 45);
+    FamilyManager::JieHun(a, b);
+    PeopleInfo* lover = w.Make(true, 40);
+    FamilyManager::QingLv(a, lover);
+    TimeInfo t = w.Today();
+    PeopleManager::marryday = t.day;
+    for (int i = 0; i < 3000; ++i) a->Check_Lover(t);
+    EXPECT_EQ(a->Spouse(), b);
+    EXPECT_EQ(lover->Spouse(), nullptr);
+    // once the spouse is dead the lover can be married
+    b->SetDead(t.totalDay);
+    for (int i = 0; i < 3000 && lover->Spouse() == nullptr; ++i) a->Check_Lover(t);
+    EXPECT_EQ(lover->Spouse(), a);
+    EXPECT_EQ(a->Spouse(), lover);
+}
+
+TEST(PeopleRulesTest, SingleAdultsFindGeneratedLovers) {
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(false, 60);
+    w.SetPlayer(me);
+    TimeInfo t = w.Today();
+    PeopleManager::loverday = t.day;
+    PeopleInfo* p = w.Make(true, 25);
+    int tries = 0;
+    while (tries < 5000) {
+        ++tries;
+        if (p->Check_Lover(t)) break;
+    }
+    std::vector<CellDataInfo*> lovers;
+    ASSERT_EQ(p->GetLoversList(lovers), 1);
+    auto* l = static_cast<PeopleInfo*>(lovers[0]);
+    EXPECT_FALSE(l->Sex);
+    // one with a lover gets no second one from the rule
+    for (int i = 0; i < 2000; ++i) p->Check_Lover(t);
+    lovers.clear();
+    EXPECT_EQ(p->GetLoversList(lovers), 1);
+}
+
+TEST(PeopleRulesTest, PersonsBornDuringTheDayJoinAfterThePass) {
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(false, 40);
+    w.SetPlayer(me);
+    PeopleInfo* mum = w.Make(true, 30);
+    PeopleInfo* dad = w.Make(false, 30);
+    PeopleWorld::Marry(mum, dad);
+    mum->HuaiYunEvent(dad, w.gdm->Day - 270);
+    int before = w.pm->Count();
+    w.pm->DailySettlement(w.Today());
+    EXPECT_EQ(w.pm->Count(), before + 1);
+    EXPECT_TRUE(w.pm->newpeopleList.empty());
+    EXPECT_FALSE(w.pm->IsUpdateIng);
+    std::vector<CellDataInfo*> kids;
+    mum->GetChildrenList(kids, false);
+    ASSERT_EQ(kids.size(), 1u);
+    auto* baby = static_cast<PeopleInfo*>(kids[0]);
+    EXPECT_EQ(baby->dateofBirth, w.gdm->Day);
+    EXPECT_EQ(baby->Mother(), mum);
+    EXPECT_EQ(baby->Father(), dad);
+    EXPECT_GE(baby->GetPeoAttr(PeoAttr_jk), 60);
+    EXPECT_LE(baby->GetPeoAttr(PeoAttr_jk), 199);
+    int last = 0;
+    w.pm->ForEach([&](PeopleInfo* p) {
+        EXPECT_GT(p->PeoPleID, last);
+        last = p->PeoPleID;
+    });
+}
+
+TEST(PeopleRulesTest, YearDayOneDrawsTheDaysEvenWithoutAPlayer) {
+    PeopleWorld w;
+    PeopleInfo* a = w.Make(false, 17, 100);
+    w.gdm->Day = 2030 * 360 - 359;
+    w.pm->DailySettlement(w.Today());
+    EXPECT_GE(PeopleManager::marryday, 1);
+    EXPECT_LE(PeopleManager::marryday, 30);
+    EXPECT_GE(PeopleManager::yiwaiDay, 2);
+    EXPECT_LE(PeopleManager::yiwaiDay, 358);
+    EXPECT_TRUE(w.pm->playerguanxidict.empty());
+    EXPECT_TRUE(a->TempIsCanHuaiYun);
+    EXPECT_TRUE(a->TempIsAdult);
+}
+
+TEST(PeopleRulesTest, YearEndRentAndLovers) {
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(false, 40);
+    w.SetPlayer(me);
+    for (int i = 0; i < 3; ++i) PeopleWorld::Parent(w.Make(i == 1, 5 + i), me, nullptr);
+    PeopleInfo* deadKid = w.Make(false, 1);
+    PeopleWorld::Parent(deadKid, me, nullptr);
+    deadKid->SetDead(w.gdm->Day);
+    std::string text;
+    int64_t total = 0;
+    ASSERT_TRUE(w.pm->BuildYearEndAccount(text, total));
+    EXPECT_NE(text.find(LgManager::GetKeyValue(283, CommonData::MoneySplit(36600))), std::string::npos) << text;
+
+    // a dead lover costs nothing any more; a living one does
+    PeopleInfo* deadLover = w.Make(true, 38);
+    FamilyManager::QingLv(me, deadLover);
+    deadLover->SetDead(w.gdm->Day);
+    std::string text2;
+    ASSERT_TRUE(w.pm->BuildYearEndAccount(text2, total));
+    EXPECT_EQ(text2.find("女朋友开销"), std::string::npos) << text2;
+    PeopleInfo* lover = w.Make(true, 38);
+    FamilyManager::QingLv(me, lover);
+    ASSERT_TRUE(w.pm->BuildYearEndAccount(text2, total));
+    EXPECT_NE(text2.find("女朋友开销"), std::string::npos) << text2;
+    // a house means no rent
+    me->AddHouse(1);
+    ASSERT_TRUE(w.pm->BuildYearEndAccount(text2, total));
+    EXPECT_EQ(text2.find(LgManager::GetLgById(283)), std::string::npos);
+}
+
+TEST(PeopleRulesTest, YearEndOwnExpensesOfAJoblessMan) {
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(false, 30);
+    me->AddHouse(1);
+    w.SetPlayer(me);
+    for (int i = 0; i < 200; ++i) {
+        std::string text;
+        int64_t total = 0;
+        ASSERT_TRUE(w.pm->BuildYearEndAccount(text, total));
+        EXPECT_LE(-total, 9500);
+        EXPECT_GE(-total, 6000);
+        EXPECT_EQ((-total) % 100, 0);
+    }
+    // a young player without industries gets no account
+    PeopleInfo* kid = w.Make(false, 18);
+    w.SetPlayer(kid);
+    std::string text;
+    int64_t total = 0;
+    EXPECT_FALSE(w.pm->BuildYearEndAccount(text, total));
+}
+
+TEST(PeopleRulesTest, YearEndEventIsQueuedForcedOnDay360) {
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(false, 30);
+    w.SetPlayer(me);
+    w.gem->IsStopAddEvent = true;
+    w.gdm->Day = 2022 * 360;
+    w.pm->DailySettlement(w.Today());
+    bool found = false;
+    for (auto& e : w.gem->gameEventList) found = found || dynamic_cast<YearEndJieSuanEvent*>(e.get());
+    EXPECT_TRUE(found);
+}
+
+TEST(PeopleRulesTest, HeredityGivesChildrenTalentsAndGenes) {
+    PeopleWorld w;
+    PeopleInfo* mum = w.Make(true, 30);
+    PeopleInfo* dad = w.Make(false, 30);
+    dad->AddGeneInfo(std::make_unique<GeneInfo>(gene_tangshi));
+    auto t = std::make_unique<TianFuInfo>(tianfu_weiqi);
+    t->SetTianFuLvl(99);
+    dad->AddTianFuInfo(std::move(t));
+    int withGene = 0, withTalent = 0;
+    for (int i = 0; i < 300; ++i) {
+        PeopleInfo* c = mum->DirBirthChild(dad, w.gdm->Day);
+        if (c->GetGeneInfo(gene_tangshi)) {
+            ++withGene;
+            EXPECT_LE(c->GetPeoAttr(PeoAttr_zs), 19);
+        }
+        if (TianFuInfo* ct = c->GetTianFu(tianfu_weiqi)) {
+            ++withTalent;
+            EXPECT_LE(ct->GetTianFuLvl(), 79);
+        }
+        EXPECT_LE(c->geneList.size(), 1u);
+    }
+    // one in two inherit the gene, three in five the talent
+    EXPECT_GT(withGene, 110);
+    EXPECT_LT(withGene, 190);
+    EXPECT_GT(withTalent, 140);
+    EXPECT_LT(withTalent, 245);
+}
