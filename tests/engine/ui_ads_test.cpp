@@ -195,7 +195,7 @@ TEST_F(UiAds, UnknownUnitAndSecondShow) {
     EXPECT_TRUE(Show("unit-b"));
     EXPECT_FALSE(Show("unit-b"));
     t->Frames(1);
-    EXPECT_EQ(rec->events, (std::vector<std::string>{"showFailed 30002", "shown"}));
+    EXPECT_EQ(rec->events, (std::vector<std::string>{"shown", "showFailed 30002"}));
     EXPECT_TRUE(RewardVideoSdk::HasCachedVideo("unit-b"));
 }
 

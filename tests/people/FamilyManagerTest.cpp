@@ -5,6 +5,7 @@
 #include "PeopleWorld.h"
 #include "economy/WorkInfo.h"
 #include "events/GameEvent.h"
+#include "core/LgManager.h"
 #include "people/TianFuManager.h"
 
 namespace {
@@ -83,10 +84,17 @@ TEST(FamilyManagerTest, YoungParentsHaveNoPreBirthYears) {
     for (int seed = 1; seed < 400 && found < 2; ++seed) {
         PeopleWorld w;
         eng::Random::InitState(seed);
+        eng::LogCapture cap;
         w.fm->GenerateFamily(w.gdm->Day - 100);
         PeopleInfo* dad = w.pm->GetPeopleInfo(w.fm->rootinfoKey);
-        if (dad->Age() > 21) continue;
+        if (dad->Age() > 20) continue;
         ++found;
+        // a father of 20 reverses the wedding range: the draw gives its lower bound
+        PeopleInfo* mum = w.fm->motherInfo;
+        int lo = std::max(dad->dateofBirth, mum->dateofBirth) + 6840;
+        EXPECT_GE(lo, w.gdm->Day - 361);
+        EXPECT_TRUE(cap.Contains("时间：<" + LgManager::GetGameDayStr(lo) + ">~<" +
+                                 LgManager::GetGameDayStr(w.gdm->Day - 720) + ">"));
         std::vector<CellDataInfo*> sibs;
         ChengHuUI::GetBrotherList(w.fm->SelfInfo, sibs, false);
         EXPECT_TRUE(sibs.empty());
@@ -363,4 +371,16 @@ TEST(FamilyManagerTest, InitialSavingsUseTheConstantFactor) {
     FamilyManager::SetInitDespot(b);
     EXPECT_EQ(a->Deposit(), 0);
     EXPECT_EQ(b->Deposit(), 0);
+    a->workinfo->WorkId = WorkType_chushi;
+    b->workinfo->WorkId = WorkType_chushi;
+    ASSERT_GT(a->GetWages(), 0);
+    eng::Random::InitState(5);
+    FamilyManager::SetInitDespot(a);
+    eng::Random::InitState(5);
+    FamilyManager::SetInitDespot(b);
+    EXPECT_GT(a->Deposit(), 0);
+    EXPECT_EQ(a->Deposit(), b->Deposit());
+    EXPECT_EQ(a->Deposit() % 100, 0);
+    // 16 x trunc(q x wage) x 9 / 100, with q at most 0.45
+    EXPECT_LE(a->Deposit(), 16 * static_cast<int64_t>(0.45f * a->GetWages()) * 9 / 100 * 100);
 }

@@ -6,6 +6,7 @@
 #include "events/TipsEvent.h"
 #include "events/XiaoHeiWuInfo.h"
 #include "events/YearEndJieSuanEvent.h"
+#include "economy/WorkInfo.h"
 
 namespace {
 
@@ -345,4 +346,82 @@ TEST(PeopleRulesTest, HeredityGivesChildrenTalentsAndGenes) {
     EXPECT_LT(withGene, 190);
     EXPECT_GT(withTalent, 140);
     EXPECT_LT(withTalent, 245);
+}
+
+TEST(PeopleRulesTest, YearlySavingsAndRetirement) {
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(false, 30);
+    PeopleInfo* dad = w.Make(false, 60);
+    PeopleWorld::Parent(me, dad, nullptr);
+    w.SetPlayer(me);
+    w.Prepare();
+    PeopleWorld::QuietDays();
+    PeopleInfo* woman = w.Make(true, 30);
+    woman->workinfo->WorkId = WorkType_chushi;
+    const int64_t wage = woman->GetWages();
+    ASSERT_GT(wage, 0);
+    TimeInfo t = CommonData::GetTimeInfo(2022 * 360 - 1);  // year day 359
+    ASSERT_EQ(t.yearday, 359);
+    for (int i = 0; i < 50; ++i) {
+        woman->SetInitDeposit(0);
+        woman->Check_Work(t);
+        EXPECT_GE(woman->Deposit(), 12 * static_cast<int64_t>(0.3f * wage) - 12);
+        EXPECT_LE(woman->Deposit(), 12 * static_cast<int64_t>(0.5f * wage));
+    }
+    PeopleInfo* jobless = w.Make(false, 30);
+    jobless->Check_Work(t);
+    EXPECT_EQ(jobless->Deposit(), 0);
+    // the player's father retires at 60 with a notice
+    dad->workinfo->WorkId = WorkType_chushi;
+    TimeInfo today = w.Today();
+    PeopleManager::workyearday = today.yearday;
+    int before = w.gem->GetGameEventListSize();
+    dad->Check_Work(today);
+    EXPECT_EQ(dad->workinfo->WorkId, 0);
+    ASSERT_EQ(w.gem->GetGameEventListSize(), before + 1);
+    EXPECT_NE(LastTips(w.gem).find("爸爸 " + dad->GetName()), std::string::npos);
+    // anyone else retires silently
+    PeopleInfo* other = w.Make(true, 50);
+    other->workinfo->WorkId = WorkType_chushi;
+    other->Check_Work(today);
+    EXPECT_EQ(other->workinfo->WorkId, 0);
+    EXPECT_EQ(w.gem->GetGameEventListSize(), before + 1);
+}
+
+TEST(PeopleRulesTest, SchoolingOfTheWorld) {
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(false, 20);
+    PeopleInfo* dad = w.Make(false, 50);
+    PeopleWorld::Parent(me, dad, nullptr);
+    w.SetPlayer(me);
+    // a brother who finished senior high with no score at all stops for good
+    PeopleInfo* bro = w.Make(false, 18, 30);
+    PeopleWorld::Parent(bro, dad, nullptr);
+    bro->XueLi = XueLi_gaozhong;
+    w.Prepare();
+    TimeInfo t = w.Today();
+    ASSERT_EQ(t.yearday, 1);
+    bro->Check_School(t);
+    if (bro->IsFinishLearn) {
+        EXPECT_FALSE(bro->IsStudent());
+        EXPECT_NE(LastTips(w.gem).find("放弃了学业"), std::string::npos);
+    }
+    // a child of the world reaching three is placed in a kindergarten
+    PeopleInfo* kid = w.MakeBorn(true, t.totalDay - 1080);
+    kid->Check_School(t);
+    EXPECT_TRUE(kid->IsStudent());
+    EXPECT_EQ(kid->GetSchoolInfo()->GetSchLvl(), 1);
+    // one day short of three: nothing yet
+    PeopleInfo* younger = w.MakeBorn(true, t.totalDay - 1079);
+    younger->Check_School(t);
+    EXPECT_FALSE(younger->IsStudent());
+    // the player gets the school-age notice on the day he turns three, once
+    PeopleInfo* baby = w.MakeBorn(false, t.totalDay - 1080);
+    w.SetPlayer(baby);
+    int before = w.gem->GetGameEventListSize();
+    baby->Check_School(t);
+    EXPECT_EQ(w.gem->GetGameEventListSize(), before + 1);
+    baby->Check_School(CommonData::GetTimeInfo(t.totalDay + 1));
+    EXPECT_EQ(w.gem->GetGameEventListSize(), before + 1);
+    EXPECT_FALSE(baby->IsStudent());
 }

@@ -191,7 +191,10 @@ TEST(PeopleSaveTest, RegistrySectionTextAndRoundTrip) {
     EXPECT_EQ(text, "<peoplemanager pmkey=\"3\"><peoplelist>\n" + a->Save() + "\n" + b->Save() +
                         "\n</peoplelist></peoplemanager> ");
     Parsed x(text);
+    w.pm->playerguanxidict[a->PeoPleID] = GuanXiInfo{type_b, false, false, FunGuanXI_home};
     w.pm->Open(x.root);
+    // the relations cached for the records before the open are forgotten
+    EXPECT_TRUE(w.pm->playerguanxidict.empty());
     EXPECT_EQ(w.pm->Count(), 2);
     EXPECT_EQ(w.pm->GetPeopleInfo(3), nullptr);
     EXPECT_EQ(w.pm->Save(), text);
