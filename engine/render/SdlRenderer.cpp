@@ -75,7 +75,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
         Log::Error(std::string("无法创建离屏画面: ") + SDL_GetError());
         return nullptr;
@@ -157,98 +157,116 @@ static SDL_FRect ToPx(const Rect& r, float ppu, float th) {
     return {r.x * ppu, th - (r.y + r.h) * ppu, r.w * ppu, r.h * ppu};
 }
 
+// Opaque fills need no blending (much faster in software).
+static void SetFill(SDL_Renderer* r, Color c) {
+    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+}
+
 void SdlRenderer::DoFillRect(const Rect& r, Color c) {
     ++drawCalls;
     SDL_FRect f = ToPx(r, ppu_, targetH_);
-    SDL_SetRenderDrawColor(impl_->r, c.r, c.g, c.b, c.a);
+    SetFill(impl_->r, c);
     SDL_RenderFillRectF(impl_->r, &f);
 }
 
-// Points around a rounded rectangle in pixels (clockwise from top-left arc).
-static int Segments(float rad) { return std::clamp(static_cast<int>(rad / 2.5f), 2, 10); }
-
-static void RoundOutline(const SDL_FRect& f, float rad, std::vector<SDL_FPoint>& out, int seg = -1) {
-    out.clear();
-    rad = std::max(0.0f, std::min(rad, std::min(f.w, f.h) / 2));
-    if (seg < 0) seg = Segments(rad);
-    struct C { float cx, cy, a0; };
-    const C corners[4] = {{f.x + rad, f.y + rad, 180}, {f.x + f.w - rad, f.y + rad, 270},
-                          {f.x + f.w - rad, f.y + f.h - rad, 0}, {f.x + rad, f.y + f.h - rad, 90}};
-    for (const C& c : corners)
-        for (int i = 0; i <= seg; ++i) {
-            float a = (c.a0 + 90.0f * i / seg) * static_cast<float>(M_PI) / 180.0f;
-            out.push_back({c.cx + rad * std::cos(a), c.cy + rad * std::sin(a)});
+// Rounded rectangles are split into plain rectangles (the renderer's fast
+// path) and four corner pieces drawn as triangles with a one-pixel rim that
+// fades out, so the arcs look smooth without multisampling.
+namespace {
+struct CornerGeom {
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    void Clear() { v.clear(); idx.clear(); }
+    // A ring piece (or a sector when rIn <= 0) of a quarter circle.
+    void Quarter(float cx, float cy, float a0, float rIn, float rOut, SDL_Color col, bool fadeOut, bool fadeIn) {
+        int seg = std::clamp(static_cast<int>(rOut / 2.0f), 3, 12);
+        SDL_Color clear{col.r, col.g, col.b, 0};
+        auto pt = [&](float r, int i) {
+            float a = (a0 + 90.0f * i / seg) * static_cast<float>(M_PI) / 180.0f;
+            return SDL_FPoint{cx + r * std::cos(a), cy + r * std::sin(a)};
+        };
+        // Rings from the inside out: [rIn-0.5 fade] rIn .. rOut [rOut+0.5 fade].
+        std::vector<std::pair<float, SDL_Color>> radii;
+        if (rIn > 0.5f) {
+            if (fadeIn) radii.push_back({rIn - 0.5f, clear});
+            radii.push_back({fadeIn ? rIn + 0.5f : rIn, col});
         }
+        radii.push_back({fadeOut ? rOut - 0.5f : rOut, col});
+        if (fadeOut) radii.push_back({rOut + 0.5f, clear});
+        int base = static_cast<int>(v.size());
+        bool sector = rIn <= 0.5f;
+        if (sector) v.push_back({{cx, cy}, col, {0, 0}});
+        int ringStart = static_cast<int>(v.size());
+        for (auto& [r, c] : radii)
+            for (int i = 0; i <= seg; ++i) v.push_back({pt(std::max(0.0f, r), i), c, {0, 0}});
+        int per = seg + 1;
+        if (sector)
+            for (int i = 0; i < seg; ++i) idx.insert(idx.end(), {base, ringStart + i, ringStart + i + 1});
+        for (size_t k = 0; k + 1 < radii.size(); ++k) {
+            int r0 = ringStart + static_cast<int>(k) * per, r1 = r0 + per;
+            for (int i = 0; i < seg; ++i) idx.insert(idx.end(), {r0 + i, r1 + i, r0 + i + 1, r0 + i + 1, r1 + i, r1 + i + 1});
+        }
+    }
+};
+CornerGeom& Geom() {
+    static CornerGeom g;
+    return g;
 }
+}  // namespace
 
 void SdlRenderer::DoFillRoundRect(const Rect& r, float radius, Color c) {
     SDL_FRect f = ToPx(r, ppu_, targetH_);
-    float rad = radius * ppu_;
-    if (rad < 1.0f || f.w < 3 || f.h < 3) { DoFillRect(r, c); return; }
+    int x0 = static_cast<int>(std::lround(f.x)), x1 = static_cast<int>(std::lround(f.x + f.w));
+    int y0 = static_cast<int>(std::lround(f.y)), y1 = static_cast<int>(std::lround(f.y + f.h));
+    int R = static_cast<int>(std::lround(std::min(radius * ppu_, std::min(x1 - x0, y1 - y0) / 2.0f)));
+    if (R < 2) { DoFillRect(r, c); return; }
     ++drawCalls;
-    static thread_local std::vector<SDL_FPoint> pts, outer;
-    // The shape shrunk by half a pixel, and a one-pixel rim fading out
-    // around it, so the edge looks smooth without multisampling.
-    float rmax = std::min(f.w, f.h) / 2;
-    rad = std::min(rad, rmax);
-    int seg = Segments(rad);
-    SDL_FRect in{f.x + 0.5f, f.y + 0.5f, f.w - 1, f.h - 1};
-    SDL_FRect out{f.x - 0.5f, f.y - 0.5f, f.w + 1, f.h + 1};
-    RoundOutline(in, rad - 0.5f, pts, seg);
-    RoundOutline(out, rad + 0.5f, outer, seg);
-    auto& v = impl_->verts;
-    auto& idx = impl_->idx;
-    v.clear();
-    idx.clear();
+    SetFill(impl_->r, c);
+    SDL_Rect rects[3] = {{x0 + R, y0, x1 - x0 - 2 * R, y1 - y0},
+                         {x0, y0 + R, R, y1 - y0 - 2 * R},
+                         {x1 - R, y0 + R, R, y1 - y0 - 2 * R}};
+    SDL_RenderFillRects(impl_->r, rects, 3);
+    CornerGeom& g = Geom();
+    g.Clear();
     SDL_Color col{c.r, c.g, c.b, c.a};
-    SDL_Color clear{c.r, c.g, c.b, 0};
-    v.push_back({{f.x + f.w / 2, f.y + f.h / 2}, col, {0, 0}});
-    for (auto& p : pts) v.push_back({p, col, {0, 0}});
-    int n = static_cast<int>(pts.size());
-    for (auto& p : outer) v.push_back({p, clear, {0, 0}});
-    for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
-    if (static_cast<int>(outer.size()) == n) {
-        for (int i = 0; i < n; ++i) {
-            int a = 1 + i, b = 1 + (i + 1) % n, oa = 1 + n + i, ob = 1 + n + (i + 1) % n;
-            idx.insert(idx.end(), {a, oa, b, b, oa, ob});
-        }
-    }
-    SDL_RenderGeometry(impl_->r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    float fr = static_cast<float>(R);
+    g.Quarter(x0 + fr, y0 + fr, 180, 0, fr, col, true, false);
+    g.Quarter(x1 - fr, y0 + fr, 270, 0, fr, col, true, false);
+    g.Quarter(x1 - fr, y1 - fr, 0, 0, fr, col, true, false);
+    g.Quarter(x0 + fr, y1 - fr, 90, 0, fr, col, true, false);
+    SDL_SetRenderDrawBlendMode(impl_->r, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(impl_->r, nullptr, g.v.data(), static_cast<int>(g.v.size()), g.idx.data(), static_cast<int>(g.idx.size()));
 }
 
 void SdlRenderer::DoStrokeRoundRect(const Rect& r, float radius, float width, Color c) {
     ++drawCalls;
     SDL_FRect f = ToPx(r, ppu_, targetH_);
-    float w = std::max(1.0f, width * ppu_);
-    float rad = radius * ppu_;
-    static thread_local std::vector<SDL_FPoint> outer, inner;
-    RoundOutline(f, rad, outer);
-    SDL_FRect fi{f.x + w, f.y + w, f.w - 2 * w, f.h - 2 * w};
-    if (fi.w <= 0 || fi.h <= 0) { DoFillRoundRect(r, radius, c); return; }
-    RoundOutline(fi, std::max(0.0f, rad - w), inner);
-    if (inner.size() != outer.size()) {
-        // Different segment counts: draw four bars instead.
-        SDL_SetRenderDrawColor(impl_->r, c.r, c.g, c.b, c.a);
-        SDL_FRect bars[4] = {{f.x, f.y, f.w, w}, {f.x, f.y + f.h - w, f.w, w}, {f.x, f.y + w, w, f.h - 2 * w},
-                             {f.x + f.w - w, f.y + w, w, f.h - 2 * w}};
-        SDL_RenderFillRectsF(impl_->r, bars, 4);
-        return;
+    int x0 = static_cast<int>(std::lround(f.x)), x1 = static_cast<int>(std::lround(f.x + f.w));
+    int y0 = static_cast<int>(std::lround(f.y)), y1 = static_cast<int>(std::lround(f.y + f.h));
+    int W = std::max(1, static_cast<int>(std::lround(width * ppu_)));
+    int R = static_cast<int>(std::lround(std::min(radius * ppu_, std::min(x1 - x0, y1 - y0) / 2.0f)));
+    if (R < W) R = 0;
+    SetFill(impl_->r, c);
+    int e = std::max(R, W);
+    SDL_Rect bars[4] = {{x0 + R, y0, x1 - x0 - 2 * R, W}, {x0 + R, y1 - W, x1 - x0 - 2 * R, W},
+                        {x0, y0 + e, W, y1 - y0 - 2 * e}, {x1 - W, y0 + e, W, y1 - y0 - 2 * e}};
+    if (R == 0) {
+        bars[0] = {x0, y0, x1 - x0, W};
+        bars[1] = {x0, y1 - W, x1 - x0, W};
     }
-    auto& v = impl_->verts;
-    auto& idx = impl_->idx;
-    v.clear();
-    idx.clear();
+    SDL_RenderFillRects(impl_->r, bars, 4);
+    if (R == 0) return;
+    CornerGeom& g = Geom();
+    g.Clear();
     SDL_Color col{c.r, c.g, c.b, c.a};
-    int n = static_cast<int>(outer.size());
-    for (int i = 0; i < n; ++i) {
-        v.push_back({outer[i], col, {0, 0}});
-        v.push_back({inner[i], col, {0, 0}});
-    }
-    for (int i = 0; i < n; ++i) {
-        int a = 2 * i, b = 2 * ((i + 1) % n);
-        idx.insert(idx.end(), {a, a + 1, b, b, a + 1, b + 1});
-    }
-    SDL_RenderGeometry(impl_->r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    float fr = static_cast<float>(R), in = static_cast<float>(R - W);
+    g.Quarter(x0 + fr, y0 + fr, 180, in, fr, col, true, true);
+    g.Quarter(x1 - fr, y0 + fr, 270, in, fr, col, true, true);
+    g.Quarter(x1 - fr, y1 - fr, 0, in, fr, col, true, true);
+    g.Quarter(x0 + fr, y1 - fr, 90, in, fr, col, true, true);
+    SDL_SetRenderDrawBlendMode(impl_->r, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(impl_->r, nullptr, g.v.data(), static_cast<int>(g.v.size()), g.idx.data(), static_cast<int>(g.idx.size()));
 }
 
 bool SdlRenderer::DoDrawSprite(const std::string& path, const Rect& r, Color tint) {
@@ -298,6 +316,7 @@ void SdlRenderer::DoDrawTriangles(const std::vector<UIVertex>& cv, const std::ve
         if (ok) idx.insert(idx.end(), {indices[i], indices[i + 1], indices[i + 2]});
     }
     if (idx.empty()) return;
+    SDL_SetRenderDrawBlendMode(impl_->r, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(impl_->r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 

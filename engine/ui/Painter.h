@@ -25,26 +25,35 @@ public:
     Rect ToCanvas(const Rect& r) const;
     Vec2 Scale() const { return scale_; }
 
-    void FillRect(const Rect& local, Color c) { DoFillRect(ToCanvas(local), c); }
+    // Drawing outside the current clip rectangle is skipped before it
+    // reaches the renderer.
+    void FillRect(const Rect& local, Color c) {
+        Rect r = ToCanvas(local);
+        if (Visible(r)) DoFillRect(r, c);
+    }
     void FillRoundRect(const Rect& local, float radius, Color c) {
-        DoFillRoundRect(ToCanvas(local), radius * scale_.x, c);
+        Rect r = ToCanvas(local);
+        if (Visible(r)) DoFillRoundRect(r, radius * scale_.x, c);
     }
     void StrokeRoundRect(const Rect& local, float radius, float width, Color c) {
-        DoStrokeRoundRect(ToCanvas(local), radius * scale_.x, width * scale_.x, c);
+        Rect r = ToCanvas(local);
+        if (Visible(r)) DoStrokeRoundRect(r, radius * scale_.x, width * scale_.x, c);
     }
     // False when the sprite cannot be drawn (missing file): the caller draws
     // its placeholder.
     bool DrawSprite(const std::string& path, const Rect& local, Color tint) {
-        return DoDrawSprite(path, ToCanvas(local), tint);
+        Rect r = ToCanvas(local);
+        if (!Visible(r)) return true;
+        return DoDrawSprite(path, r, tint);
     }
     // Triangles in node units.
     void DrawTriangles(const std::vector<UIVertex>& verts, const std::vector<int>& indices);
     // A laid-out text whose box's top-left corner is at `topLeft` (node units).
-    void DrawText(const TextLayoutResult& text, Vec2 topLeft) {
-        DoDrawText(text, ToCanvas(topLeft), scale_.x);
-    }
-    void PushClip(const Rect& local) { DoPushClip(ToCanvas(local)); }
-    void PopClip() { DoPopClip(); }
+    void DrawText(const TextLayoutResult& text, Vec2 topLeft);
+    void PushClip(const Rect& local);
+    void PopClip();
+    // Whether a canvas rectangle touches the current clip rectangle.
+    bool Visible(const Rect& canvasRect) const;
 
     // Counters (tests and the benchmark).
     int drawCalls = 0;
@@ -66,6 +75,7 @@ private:
     Vec2 scale_{1, 1};
     Vec2 offset_{0, 0};
     std::vector<UIVertex> scratch_;
+    std::vector<Rect> clips_;
 };
 
 }  // namespace eng

@@ -162,6 +162,11 @@ std::string StripRichText(std::string_view text) {
     return out;
 }
 
+float GlyphAdvance(char32_t cp, float fontSize) {
+    if (cp == U'\t') cp = U' ';
+    return (g_metrics ? g_metrics->Advance(cp) : FixedAdvance(cp)) * fontSize;
+}
+
 float LineHeight(float fontSize, float lineSpacing) {
     return fontSize * 1.25f * lineSpacing;
 }

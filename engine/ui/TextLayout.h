@@ -61,6 +61,9 @@ struct TextStyle {
     float lineSpacing = 1.0f;
 };
 
+// The advance of one character at a font size, as the layout uses it.
+float GlyphAdvance(char32_t cp, float fontSize);
+
 // The height of one line for a font size and spacing: fontSize * 1.25 * spacing.
 float LineHeight(float fontSize, float lineSpacing);
 

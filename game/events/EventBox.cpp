@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/LgManager.h"
 #include "core/RecordManager.h"
+#include "engine/Random.h"
 #include "events/GameEvent.h"
 #include "people/FamilyManager.h"
 #include "ads/AdsManager.h"
@@ -76,6 +77,12 @@ void ShowPeople(const std::string& title, const std::vector<PeopleInfo*>& people
     for (PeopleInfo* p : peoples)
         if (p) req.dateInfoList.push_back(p);
     ui->Show(req);
+}
+
+int SeededRange(int a, int b) {
+    PeopleInfo* p = Player();
+    eng::RandomGen rng(p ? p->PeoRandId() : 0);
+    return rng.Range(a, b);
 }
 
 int PlayerAge() {

@@ -36,6 +36,9 @@ void Toast(const std::string& text, bool error);
 void PlayAds(std::function<void()> onOk);
 // Shows persons in the person picker over the box.
 void ShowPeople(const std::string& title, const std::vector<PeopleInfo*>& peoples);
+// A draw a..b-1 that is the same for the same player on the same day (seeded
+// with the player's day seed on its own generator).
+int SeededRange(int a, int b);
 // The player's age in whole years, 0 without a player.
 int PlayerAge();
 // Refuses a payment the player's savings cannot cover (toast text 39); true when it can be paid.

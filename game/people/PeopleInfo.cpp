@@ -639,47 +639,66 @@ void PeopleInfo::StringToList(const eng::XmlNode& nodeinfo, std::vector<int32_t>
     size_t start = 0;
     while (true) {
         size_t comma = text.find(',', start);
-        std::string piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         int32_t v = 0;
-        if (!eng::ParseInt32(piece, v)) throw SaveFormatError("id list: bad id \"" + piece + "\"");
+        if (!eng::ParseInt32(item, v)) throw SaveFormatError("id list: bad id \"" + item + "\"");
         datelist.push_back(v);
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
 }
 
+namespace {
+
+// name="value" followed by a blank
+void Attr(std::string& s, const char* name, int64_t v) {
+    s += name;
+    s += "=\"";
+    s += std::to_string(v);
+    s += "\" ";
+}
+
+}  // namespace
+
 std::string PeopleInfo::Save() const {
     const bool alive = DateOfDead <= 0;
     std::string s;
     s.reserve(512);
-    s += "<p";
-    s += eng::Format(" i=\"{0}\" sd=\"{1}\" nd=\"{2}\" pt=\"{3}\" bh=\"{4}\" qs=\"{5}\" zs=\"{6}\" yz=\"{7}\" "
-                     "lx=\"{8}\" jk=\"{9}\" ms=\"{10}\" xq=\"{11}\" ",
-                     PeoPleID, SurnameId, NameId, static_cast<int>(PlaceType), dateofBirth,
-                     GetPeoAttr(PeoAttr_qs), GetPeoAttr(PeoAttr_zs), GetPeoAttr(PeoAttr_yz),
-                     GetPeoAttr(PeoAttr_lx), GetPeoAttr(PeoAttr_jk), GetPeoAttr(PeoAttr_ms),
-                     GetPeoAttr(PeoAttr_xq));
-    if (PeoClass != 0) s += eng::Format("pc=\"{0}\" ", static_cast<int>(PeoClass));
-    if (GetLearnLevel() != 0) s += eng::Format("ln=\"{0}\" ", GetLearnLevel());
-    if (WhatLayer != 0) s += eng::Format("lr=\"{0}\" ", WhatLayer);
-    if (XueLi != 0) s += eng::Format("xl=\"{0}\" ", static_cast<int>(XueLi));
-    if (Deposit() != 0) s += eng::Format("dp=\"{0}\" ", Deposit());
+    s += "<p ";
+    Attr(s, "i", PeoPleID);
+    Attr(s, "sd", SurnameId);
+    Attr(s, "nd", NameId);
+    Attr(s, "pt", static_cast<int>(PlaceType));
+    Attr(s, "bh", dateofBirth);
+    Attr(s, "qs", GetPeoAttr(PeoAttr_qs));
+    Attr(s, "zs", GetPeoAttr(PeoAttr_zs));
+    Attr(s, "yz", GetPeoAttr(PeoAttr_yz));
+    Attr(s, "lx", GetPeoAttr(PeoAttr_lx));
+    Attr(s, "jk", GetPeoAttr(PeoAttr_jk));
+    Attr(s, "ms", GetPeoAttr(PeoAttr_ms));
+    Attr(s, "xq", GetPeoAttr(PeoAttr_xq));
+    if (PeoClass != 0) Attr(s, "pc", static_cast<int>(PeoClass));
+    if (GetLearnLevel() != 0) Attr(s, "ln", GetLearnLevel());
+    if (WhatLayer != 0) Attr(s, "lr", WhatLayer);
+    if (XueLi != 0) Attr(s, "xl", static_cast<int>(XueLi));
+    if (Deposit() != 0) Attr(s, "dp", Deposit());
     if (!NameStr.empty()) s += "nst=\"" + NameStr + "\" ";
     if (Sex) s += "sex=\"1\" ";
-    if (Sex && alive && HuaiYunTime > 0) s += eng::Format("hyt=\"{0}\" hyd=\"{1}\" ", HuaiYunTime, HuaiYunId);
-    if (YueYuCount > 0) s += eng::Format("yy=\"{0}\" ", YueYuCount);
-    if (DateOfDead > 0) s += eng::Format("si=\"{0}\" ", DateOfDead);
-    if (BaoMuType != 0) s += eng::Format("baomu=\"{0}\" ", static_cast<int>(BaoMuType));
-    if (alive) s += eng::Format("yj=\"{0}\" ", DateOfYuJiDead);
+    if (Sex && alive && HuaiYunTime > 0) {
+        Attr(s, "hyt", HuaiYunTime);
+        Attr(s, "hyd", HuaiYunId);
+    }
+    if (YueYuCount > 0) Attr(s, "yy", YueYuCount);
+    if (DateOfDead > 0) Attr(s, "si", DateOfDead);
+    if (BaoMuType != 0) Attr(s, "baomu", static_cast<int>(BaoMuType));
+    if (alive) Attr(s, "yj", DateOfYuJiDead);
     if (alive && IsFinishLearn) s += "isf=\"1\" ";
     s += ">\n";
 
     auto list = [&](const char* key, const std::vector<int32_t>& l) {
-        std::string t = ListToString(key, l);
-        if (!t.empty()) {
-            s += t;
-            s += "\n";
-        }
+        if (l.empty()) return;
+        s += ListToString(key, l);
+        s += "\n";
     };
     list("b", fatheridlist);
     list("m", motheridlist);
@@ -689,39 +708,57 @@ std::string PeopleInfo::Save() const {
 
     if (alive && !skillList.empty()) {
         s += "<skill>";
-        for (const auto& it : skillList) s += "\n" + it.second->Save();
+        for (const auto& it : skillList) {
+            s += "\n";
+            s += it.second->Save();
+        }
         s += "\n</skill>\n";
     }
     if (!geneList.empty()) {
         s += "<gene>";
-        for (const auto& it : geneList) s += "\n" + it.second->Save();
+        for (const auto& it : geneList) {
+            s += "\n";
+            s += it.second->Save();
+        }
         s += "\n</gene>\n";
     }
     if (!tianfuList.empty()) {
         s += "<tf>";
-        for (const auto& it : tianfuList) s += "\n" + it.second->Save();
+        for (const auto& it : tianfuList) {
+            s += "\n";
+            s += it.second->Save();
+        }
         s += "\n</tf>\n";
     }
     if (alive && !coflist.empty()) {
         s += "<cof>";
-        for (const auto& it : coflist)
-            s += eng::Format("\n<c id=\"{0}\" v=\"{1}\"/>", it.first, it.second.GetShowValue());
+        for (const auto& it : coflist) {
+            s += "\n<c id=\"";
+            s += std::to_string(it.first);
+            s += "\" v=\"";
+            s += std::to_string(it.second.GetShowValue());
+            s += "\"/>";
+        }
         s += "\n</cof>\n";
     }
     if (alive && !friendlist.empty()) {
         s += "<friend>";
-        for (const auto& it : friendlist)
-            s += eng::Format("\n<f id=\"{0}\" v=\"{1}\"/>", it.first, static_cast<int>(it.second));
+        for (const auto& it : friendlist) {
+            s += "\n<f id=\"";
+            s += std::to_string(it.first);
+            s += "\" v=\"";
+            s += std::to_string(static_cast<int>(it.second));
+            s += "\"/>";
+        }
         s += "\n</friend>\n";
     }
     std::string xhw = xiaoheiwuinfo->Save();
-    std::string w, sc;
     if (alive) {
-        w = workinfo->Save();
-        sc = schoolInfo->Save();
+        std::string w = workinfo->Save();
+        std::string sc = schoolInfo->Save();
+        if (!w.empty()) s += w + "\n";
+        if (!sc.empty()) s += sc + "\n";
     }
-    if (!w.empty()) s += w + "\n";
-    if (!sc.empty()) s += sc + "\n";
     if (!xhw.empty()) s += xhw + "\n";
     s += "</p>";
     return s;

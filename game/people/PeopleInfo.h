@@ -235,7 +235,7 @@ public:
     // "<b>3,4</b>", or "" for an empty list.
     static std::string ListToString(const std::string& keystr, const std::vector<int32_t>& datelist);
     // Fills the list from the node's text "9,11"; an absent node or empty text
-    // gives an empty list. Throws SaveFormatError on a bad piece.
+    // gives an empty list. Throws SaveFormatError on a bad id.
     static void StringToList(const eng::XmlNode& nodeinfo, std::vector<int32_t>& datelist);
 
     // ---- daily rules ----

@@ -16,6 +16,7 @@
 #include "events/GameEventManager.h"
 #include "events/SelfFinishSchoolEvent.h"
 #include "events/WenLiFenKeEvent.h"
+#include "names/PeopleName.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 #include "people/PeopleManager.h"
@@ -129,6 +130,34 @@ void SchoolInfo::CopyInfo(const SchoolInfo& o) {
     KeMuType = o.KeMuType;
     IsFinish = o.IsFinish;
     Seed = o.Seed;
+}
+
+PeopleInfo* SchoolInfo::GeneralDeskMate(PeopleInfo* target, bool sex) {
+    auto* gdm = GameManager::GameDataManager();
+    if (!gdm || !target) return nullptr;
+    CommonData::ResetRandSeed();
+    PeopleInfo* p = gdm->PeopleM()->GeneralPeopleInfo(true);
+    p->Sex = sex;
+    p->SurnameId = PeopleName::RandomSurName();
+    p->NameId = PeopleName::RandomName(sex);
+    int age = SchoolManager::GetStudentAge(GetSchLvl(), GetGrade());
+    p->SetDateOfBirth(gdm->Day + (CommonData::RandomBirthday() - age * 360));
+    p->PlaceType = target->PlaceType;
+    if (SchoolInfo* s = p->GetSchoolInfo()) s->CopyInfo(*this);
+    p->XueLi = target->XueLi;
+    for (int i = 0; i < PeoAttr_count; ++i) {
+        PeoAttr at = static_cast<PeoAttr>(i);
+        float b = static_cast<float>(target->GetPeoAttr(at));
+        float h = b * 1.2f;
+        if (h > 150.0f) h = eng::Random::Range(0, 100) < 8 ? 190.0f : 150.0f;
+        p->SetPeoAttr(at, static_cast<int>(eng::Random::Range(b * 0.8f, h)));
+    }
+    float L = static_cast<float>(std::max<int64_t>(10, target->GetLearnLevel()));
+    p->SetLearnLevel(static_cast<int>(eng::Random::Range(0.8f * L, 1.2f * L)));
+    FamilyManager::RandomAddGene(p);
+    FamilyManager::RandomAddTianFu(p);
+    FamilyManager::HandleGeneEvent(p);
+    return p;
 }
 
 // ---- study ----

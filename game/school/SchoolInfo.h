@@ -73,6 +73,10 @@ public:
     void FinishSchool(PeopleInfo* targetpeo);
     void CopyInfo(const SchoolInfo& other);
 
+    // A new classmate of the person in this school and grade (registered, named
+    // and with attributes drawn around the person's).
+    PeopleInfo* GeneralDeskMate(PeopleInfo* target, bool sex);
+
     // ---- study ----
     // One study of the person: the amount is added to the person's knowledge.
     int StudySettlement(PeopleInfo* targetpeo, int type, SchoolLearnInfo* learninfo);

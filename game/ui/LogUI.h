@@ -1,10 +1,13 @@
 #pragma once
 // The toast: one line of text over the screens that goes away by itself
 // 1.5 s after the last Show.
+#include <memory>
 #include <string>
 
 #include "core/IUIManager.h"
 #include "core/ScreenRegistry.h"
+
+namespace eng { class Node; }
 
 enum LogType : int {
     LogType_good = 0,
@@ -27,7 +30,7 @@ public:
 
     std::string desText;
 
-    LogUI() = default;
+    LogUI();
     // Stops a pending hide that would reach a destroyed toast.
     ~LogUI() override;
 
@@ -39,8 +42,12 @@ public:
     bool IsShowIng() const override { return isActive_; }
 
     void SetView(LogView* view) { view_ = view; }
+    // Draws the toast on its layout ("log": pill/desText). False when the
+    // part is missing (the toast then stays a model only).
+    bool BindNode(eng::Node* root);
 
 private:
+    std::unique_ptr<LogView> nodeView_;
     bool isActive_ = false;
     LogView* view_ = nullptr;
 };

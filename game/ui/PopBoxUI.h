@@ -5,10 +5,13 @@
 // While it shows, the year runner settles no further days.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/IUIManager.h"
 #include "core/ScreenRegistry.h"
+
+namespace eng { class Node; }
 
 // Gets the index (0..7) of the pressed button; 0 lets the box close, any
 // other value leaves it open.
@@ -37,6 +40,9 @@ public:
 
 class PopBoxUI : public IUIManager, public IShowingScreen {
 public:
+    PopBoxUI();
+    ~PopBoxUI() override;
+
     static constexpr float WideCellWidth = 950;    // up to 4 buttons
     static constexpr float NarrowCellWidth = 450;  // 5 buttons or more
 
@@ -67,8 +73,14 @@ public:
     int ShownButtonCount() const;
 
     void SetView(PopBoxView* view) { view_ = view; }
+    // Draws the box on its layout ("popbox": plane/title, plane/des,
+    // plane/btnlist with the buttons "0".."7" and their "Text", plane/footer/
+    // version and plane/footer/date) and wires the buttons to BtnClickEvent.
+    // False when a part is missing (the box then stays a model only).
+    bool BindNode(eng::Node* root);
 
 private:
+    std::unique_ptr<PopBoxView> nodeView_;
     bool isActive_ = false;
     PopBoxView* view_ = nullptr;
 };

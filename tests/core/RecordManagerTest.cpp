@@ -19,7 +19,9 @@ TEST(RecordManagerTest, CapDropsTheOldestFiftyPastFiveHundred) {
         r.AddRecord("new", 0);
         EXPECT_EQ(r.RecordSize(), c.after) << c.before;
         EXPECT_EQ(r.recordStrList.back().showtext, "new");
-        if (c.before > 500) EXPECT_EQ(r.recordStrList.front().showtext, "line50");
+        if (c.before > 500) {
+            EXPECT_EQ(r.recordStrList.front().showtext, "line50");
+        }
     }
 }
 

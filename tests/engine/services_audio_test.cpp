@@ -69,6 +69,8 @@ TEST(ServicesAudio, PlaysOnTheDummyDevice) {
 }
 
 TEST(ServicesAudio, MissingClipIsSilenceAndOneLogLine) {
+    Resources::SetFolder("");  // forgets what was already reported
+    Audio::ResetCounts();
     bool opened = Audio::Open();
     LogCapture cap;
     AudioSource src(3);
@@ -85,6 +87,7 @@ TEST(ServicesAudio, MissingClipIsSilenceAndOneLogLine) {
 }
 
 TEST(ServicesResources, FindsByPathAndRefusesEscapes) {
+    Resources::SetFolder("");
     EXPECT_EQ(Resources::Find("sounds/Button", {".png", ".wav"}), Resources::Folder() + "/sounds/Button.wav");
     LogCapture cap;
     EXPECT_EQ(Resources::Find("../CMakeLists", {".txt"}), "");

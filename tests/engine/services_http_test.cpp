@@ -9,6 +9,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/Http.h"
 #include "services_http_server.h"
+#include "services_tls_server.h"
 
 using namespace eng;
 using svc_test::TinyHttpServer;
@@ -139,4 +140,16 @@ TEST(ServicesHttp, RedirectIsFollowedAndFinalHeadersKept) {
     EXPECT_EQ(r->Header("Date"), kDate);
     EXPECT_FALSE(r->HasHeader("X-Hop"));
     EXPECT_EQ(target.requests(), 1);
+}
+
+TEST(ServicesHttp, UnverifiedTlsPeerIsRefused) {
+    svc_test::SelfSignedTlsServer server;
+    auto r = GetAndWait(server.url(), 3.0f);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->transportOk);
+    EXPECT_FALSE(r->Ok());
+    EXPECT_EQ(r->status, 0);
+    EXPECT_TRUE(r->headers.empty());
+    EXPECT_EQ(server.handshakesDone(), 0);
+    EXPECT_NE(r->error.find("certificate"), std::string::npos) << r->error;
 }

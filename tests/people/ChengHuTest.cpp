@@ -166,3 +166,12 @@ TEST(ChengHuTest, RelationCacheFirstEntryWinsAndRemoval) {
     c.w.pm->Reset();
     EXPECT_FALSE(c.w.pm->IsPlayerFather(c.dad));
 }
+
+TEST(ChengHuTest, DescendantTestOfTheRegistry) {
+    Clan c;
+    EXPECT_FALSE(c.w.pm->RemovePeopleFromZuPu(c.gpa));
+    EXPECT_FALSE(c.w.pm->RemovePeopleFromZuPu(c.dad));
+    EXPECT_TRUE(c.w.pm->RemovePeopleFromZuPu(c.mumBro));
+    EXPECT_TRUE(c.w.pm->RemovePeopleFromZuPu(c.me));
+    EXPECT_FALSE(c.w.pm->RemovePeopleFromZuPu(nullptr));
+}

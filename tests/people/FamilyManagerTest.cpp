@@ -350,7 +350,9 @@ TEST(FamilyManagerTest, GeneratedLoverAndSavings) {
         EXPECT_LT(p->GetCofById(doc->PeoPleID), 80);
         EXPECT_GE(p->Age2(w.gdm->Day + 360), 17);
         EXPECT_TRUE(p->IsFinishLearn);
-        if (p->GetGeneInfo(gene_tangshi)) EXPECT_LE(p->GetPeoAttr(PeoAttr_zs), 19);
+        if (p->GetGeneInfo(gene_tangshi)) {
+            EXPECT_LE(p->GetPeoAttr(PeoAttr_zs), 19);
+        }
         counts[p->XueLi]++;
     }
     EXPECT_EQ(counts[1] + counts[2] + counts[3] + counts[4] + counts[5], 0);

@@ -7,6 +7,7 @@
 #include "events/XiaoHeiWuInfo.h"
 #include "events/YearEndJieSuanEvent.h"
 #include "economy/WorkInfo.h"
+#include "school/SchoolInfo.h"
 
 namespace {
 

@@ -70,3 +70,24 @@ TEST_F(LogUITest, DestroyedToastLeavesNoPendingHide) {
     RunFor(2.0);  // would reach a dead toast without the kill in its destructor
     SUCCEED();
 }
+
+#include "engine/ui/Layout.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/TestDriver.h"
+#include "engine/ui/Widgets.h"
+
+TEST(LogUILayoutTest, DrawsOnItsLayout) {
+    eng::TestDriver t;
+    eng::Scheduler::Clear();
+    eng::Node* root = eng::LoadLayout("log", t.Root());
+    LogUI toast;
+    ASSERT_TRUE(toast.BindNode(root));
+    toast.Init();
+    EXPECT_FALSE(root->ActiveSelf());
+    toast.Show("体力不足～～", LogType_error);
+    EXPECT_TRUE(root->ActiveSelf());
+    EXPECT_EQ(root->Find("pill/desText")->Get<eng::Text>()->GetText(), "体力不足～～");
+    t.Seconds(1.6);
+    EXPECT_FALSE(root->ActiveSelf());
+    eng::Scheduler::Clear();
+}

@@ -152,3 +152,48 @@ TEST(PopBoxUITest, DateIsTheGameDayWithoutZeroFill) {
         EXPECT_EQ(gm.popboxui->rilitext, c.text);
     }
 }
+
+#include "engine/ui/Layout.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/TestDriver.h"
+#include "engine/ui/Widgets.h"
+
+TEST(PopBoxUITest, DrawsOnItsLayoutAndItsButtonsPressThroughTheScene) {
+    eng::TestDriver t;
+    eng::Node* root = eng::LoadLayout("popbox", t.Root());
+    PopBoxUI box;
+    ASSERT_TRUE(box.BindNode(root));
+    box.Init();
+    EXPECT_FALSE(root->ActiveSelf());
+    int pressed = -1;
+    PopBoxInfo info("");
+    info.des = "你捡到了钱包";
+    info.btnTitle[0] = "上交";
+    info.btnTitle[2] = "留下";
+    info.onClickEvent = [&](int k) {
+        pressed = k;
+        return 0;
+    };
+    box.Show(info);
+    EXPECT_TRUE(root->ActiveSelf());
+    EXPECT_EQ(root->Find("plane/title")->Get<eng::Text>()->GetText(), "提  示");
+    EXPECT_EQ(root->Find("plane/des")->Get<eng::Text>()->GetText(), "你捡到了钱包");
+    EXPECT_FALSE(root->Find("plane/btnlist/1")->ActiveSelf());
+    EXPECT_TRUE(root->Find("plane/btnlist/2")->ActiveSelf());
+    EXPECT_EQ(root->Find("plane/btnlist/2")->GetComponentInChildren<eng::Text>()->GetText(), "留下");
+    EXPECT_EQ(root->Find("plane/btnlist")->Get<eng::GridLayout>()->cellSize.x, 950);
+    t.Frames(1);
+    ASSERT_TRUE(root->Find("plane/btnlist/2")->Get<eng::Button>()->Click());
+    EXPECT_EQ(pressed, 2);
+    EXPECT_FALSE(box.IsShowIng());
+    EXPECT_FALSE(root->ActiveSelf());
+}
+
+TEST(PopBoxUITest, BindingAForeignTreeFails) {
+    eng::Node root("other");
+    root.AddChild("plane");
+    PopBoxUI box;
+    EXPECT_FALSE(box.BindNode(&root));
+    box.Show(PopBoxInfo(""));  // still a working model
+    EXPECT_TRUE(box.IsShowIng());
+}

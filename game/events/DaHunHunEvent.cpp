@@ -1,0 +1,74 @@
+#include "events/DaHunHunEvent.h"
+
+#include "core/CommonData.h"
+#include "core/DataEnum.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/LgManager.h"
+#include "engine/Format.h"
+#include "engine/Random.h"
+#include "events/EventBox.h"
+#include "names/PeopleName.h"
+#include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
+#include "events/GameEventManager.h"
+
+DaHunHunEvent::DaHunHunEvent(int beginTime) : GameEvent(beginTime) {
+    EndDay = -1;
+    EventType = event_dahunhun;
+    Priority = low;
+}
+
+bool DaHunHunEvent::Update(int day) {
+    std::string text = LgManager::GetEventLgById(132);
+    EventBox::Record(text);
+    EventBox::Show("", text, {LgManager::GetEventLgById(133), LgManager::GetEventLgById(134), LgManager::GetEventLgById(135)},
+                   [this](int i) {
+                       PeopleInfo* p = EventBox::Player();
+                       std::vector<PeoAttrInfo> changes;
+                       std::string out;
+                       std::string btn = EventBox::OkText();
+                       bool detained = false;
+                       if (i == 0) {
+                           if (eng::Random::Range(0, 100) < 70) {
+                               changes.emplace_back(PeoAttr_lx, eng::Random::Range(1, 3));
+                               out = LgManager::GetEventLgById(136);
+                           } else {
+                               changes.emplace_back(PeoAttr_xq, eng::Random::Range(2, 5));
+                               changes.emplace_back(PeoAttr_lx, eng::Random::Range(2, 5));
+                               out = LgManager::GetEventLgById(137);
+                           }
+                       } else if (i == 1) {
+                           if (eng::Random::Range(0, 100) >= 30) {
+                               int years = eng::Random::Range(3, 8);
+                               out = eng::Format(LgManager::GetEventLgById(140), years);
+                               btn = LgManager::GetEventLgById(142);
+                               detained = true;
+                               EventBox::Record(out);
+                               EventBox::Show("", out, {btn}, [this](int) { return EventBox::Finish(this); });
+                               GameDataManager* d = EventBox::Data();
+                               if (d) {
+                                   // The queue (this event with it) is emptied while the box is up.
+                                   d->GameEventM()->RemoveAllEvent();
+                                   if (p) p->EnterXiaoHeiWu(d->Day, years * 360);
+                                   d->GameEventM()->IsStopAddEvent = true;
+                               }
+                               return 1;
+                           }
+                           changes.emplace_back(PeoAttr_xq, eng::Random::Range(3, 6));
+                           changes.emplace_back(PeoAttr_lx, eng::Random::Range(3, 6));
+                           out = LgManager::GetEventLgById(139);
+                       } else {
+                           changes.emplace_back(PeoAttr_lx, -eng::Random::Range(3, 6));
+                           out = LgManager::GetEventLgById(141);
+                       }
+                       if (!detained) {
+                           if (p) p->AddPeoAttr(changes);
+                           out += "\n" + DataEnum::PeoAttrChange(changes);
+                       }
+                       EventBox::Record(out);
+                       EventBox::Show("", out, {btn}, [this](int) { return EventBox::Finish(this); });
+                       return 1;
+                   });
+    return true;
+}

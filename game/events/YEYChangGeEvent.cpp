@@ -1,0 +1,71 @@
+#include "events/YEYChangGeEvent.h"
+
+#include "core/CommonData.h"
+#include "core/DataEnum.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/LgManager.h"
+#include "engine/Format.h"
+#include "engine/Random.h"
+#include "events/EventBox.h"
+#include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
+#include "people/TianFuManager.h"
+
+YEYChangGeEvent::YEYChangGeEvent(int beginTime) : GameEvent(beginTime) {
+    EndDay = -1;
+    EventType = event_yey_changge;
+    Priority = low;
+}
+
+bool YEYChangGeEvent::Update(int day) {
+    PeopleInfo* self = EventBox::Player();
+    if (!self) {
+        IsDone = true;
+        return false;
+    }
+    if (step == 0) {
+        step = 1;
+        std::string text = LgManager::GetEventLgById(45);
+        EventBox::Record(text);
+        EventBox::Show("", text, {LgManager::GetEventLgById(46), LgManager::GetEventLgById(47)}, [this](int i) {
+            seltype = i;
+            if (i == 0) {
+                PeopleInfo* p = EventBox::Player();
+                isfindTianfu = EventBox::SeededRange(0, 100) < 15 && p && !p->GetTianFu(tianfu_changge);
+            }
+            return 0;
+        });
+        return true;
+    }
+    if (step < 30) {
+        ++step;
+        return false;
+    }
+    int a = eng::Random::Range(1, 5);
+    std::vector<PeoAttrInfo> changes;
+    if (seltype != 0) {
+        changes.emplace_back(PeoAttr_xq, -a);
+        self->AddPeoAttr(changes);
+        std::string out = LgManager::GetEventLgById(50) + "\n" + DataEnum::PeoAttrChange(changes);
+        EventBox::Record(out);
+        EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+        return true;
+    }
+    changes.emplace_back(PeoAttr_xq, a);
+    changes.emplace_back(PeoAttr_ms, eng::Random::Range(1, 5));
+    self->AddPeoAttr(changes);
+    std::string out = LgManager::GetEventLgById(48) + "\n" + DataEnum::PeoAttrChange(changes);
+    EventBox::Record(out);
+    EventBox::Show("", out, {EventBox::OkText()}, [this](int) {
+        if (GameManager::Instance) GameManager::Instance->UpdateInfo();
+        PeopleInfo* p = EventBox::Player();
+        if (!isfindTianfu || !p) return EventBox::Finish(this);
+        TianFuInfo* t = TianFuManager::AddTianFu(p, tianfu_changge);
+        std::string found = eng::Format(LgManager::GetEventLgById(49), t ? t->GetName() : std::string());
+        EventBox::Record(found);
+        EventBox::Show("", found, {LgManager::GetEventLgById(51)}, [this](int) { return EventBox::Finish(this); });
+        return 1;
+    });
+    return true;
+}

@@ -1,0 +1,56 @@
+#include "events/YaTengEvent.h"
+
+#include "core/CommonData.h"
+#include "core/DataEnum.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/LgManager.h"
+#include "core/RecordManager.h"
+#include "engine/Format.h"
+#include "engine/Random.h"
+#include "events/EventBox.h"
+#include "people/ChengHuUI.h"
+#include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
+#include "people/PeopleManager.h"
+#include "people/TianFuManager.h"
+
+YaTengEvent::YaTengEvent(int beginTime) : GameEvent(beginTime) {
+    EndDay = -1;
+    EventType = event_yateng;
+    Priority = low;
+}
+
+bool YaTengEvent::Update(int day) {
+    PeopleInfo* self = EventBox::Player();
+    if (!self) {
+        IsDone = true;
+        return false;
+    }
+    if (step == 0) {
+        step = 1;
+        std::string text = LgManager::GetEventLgById(40);
+        EventBox::Record(text);
+        EventBox::Show("", text, {LgManager::GetEventLgById(41), LgManager::GetEventLgById(42)}, [this](int i) {
+            if (i != 1) return 0;  // endure: the box closes, the event waits
+            std::vector<PeoAttrInfo> changes{PeoAttrInfo(PeoAttr_xq, eng::Random::Range(1, 5))};
+            if (PeopleInfo* p = EventBox::Player()) p->AddPeoAttr(changes);
+            std::string out = LgManager::GetEventLgById(44) + "\n(" + DataEnum::PeoAttrChange(changes) + ")";
+            EventBox::Record(out);
+            EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+            return 1;
+        });
+        return true;
+    }
+    if (step < 20) {
+        ++step;
+        return false;
+    }
+    std::vector<PeoAttrInfo> changes{PeoAttrInfo(PeoAttr_xq, -eng::Random::Range(1, 5))};
+    changes.emplace_back(PeoAttr_yz, -eng::Random::Range(1, 5));
+    self->AddPeoAttr(changes);
+    std::string out = LgManager::GetEventLgById(43) + "\n" + DataEnum::PeoAttrChange(changes);
+    EventBox::Record(out);
+    EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+    return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The life-log list of the main screen: a vertical scroll view of text lines
+// of varying height. Every line's height is measured (only when the log
+// changed since the last measurement), and only the lines that fall inside
+// the view are drawn, from a pool of text cells that grows as needed and is
+// reused. After every refresh the view stands at its bottom end, where the
+// newest lines are.
+//
+// Content coordinates: y up, the content's top edge at 0, lines below it at
+// negative positions; the content's offset is 0 at the top and grows while
+// the player scrolls towards the end.
+#include <vector>
+
+#include "core/ShowTextInfo.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Widgets.h"
+
+class ReportList : public eng::Component {
+public:
+    ReportList() = default;
+    ~ReportList() override;
+
+    eng::ScrollRect* scroview = nullptr;
+    eng::Node* _scroviewRect = nullptr;
+    eng::Node* _contentRect = nullptr;
+    int spaceY = 25;
+    float totalHeight = 0;
+    // The template text: cells are copies of it, and lines are measured with it.
+    eng::Text* celltextTemplate = nullptr;
+    eng::Node* celltextTemplateRect = nullptr;
+    // Top edge of each log line in content coordinates.
+    std::vector<float> posyList;
+    // The pool of cells; a cell is in use exactly while it is active.
+    std::vector<eng::Text*> cellList;
+    // Where the template is, relative to the list's node (layout attribute "template").
+    std::string templatePath = "Viewport/Content/celltext";
+
+    // Once, from the main screen's set-up.
+    void Init();
+    // Full refresh: measure, scroll to the bottom end, draw.
+    void UpdateReport();
+    // The scroll view's notice: draws for the content's current offset.
+    void OnScrollRectValueChange(eng::Vec2 position);
+
+    // How many times the lines were measured (diagnostics and tests).
+    int MeasureCount() const { return measureCount_; }
+
+    static void RegisterLayoutType();
+
+private:
+    int InintData();
+    void HideAllCell();
+    eng::Text* GetCell();
+    void UpdateScroView(float y);
+    void HandleText(eng::Text* cell, int style);
+    const std::vector<ShowTextInfo>* Lines() const;
+    float CellWidth() const;
+
+    int scrollListener_ = 0;
+    // What the positions were measured for: the log's lines and the cell width.
+    std::vector<ShowTextInfo> measuredLines_;
+    float measuredWidth_ = -1;
+    float contentEnd_ = 0;
+    bool measured_ = false;
+    int measureCount_ = 0;
+};
