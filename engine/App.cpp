@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -93,9 +94,15 @@ bool App::Init(const Options& options) {
     canvas_->SetMatch(Canvas::MatchForScreen(static_cast<float>(canvas_->ScreenWidth()),
                                              static_cast<float>(canvas_->ScreenHeight())));
     SDL_StopTextInput();
-    canvas_->onTextInputState = [](bool on, Rect r) {
+    canvas_->onTextInputState = [this](bool on, Rect r) {
         if (on) {
-            SDL_Rect rr{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+            // The input method's window goes under the field (window coordinates).
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            float kx = static_cast<float>(ww) / std::max(1, canvas_->ScreenWidth());
+            float ky = static_cast<float>(wh) / std::max(1, canvas_->ScreenHeight());
+            SDL_Rect rr{static_cast<int>(r.x * kx), static_cast<int>(r.y * ky), static_cast<int>(r.w * kx),
+                        static_cast<int>(r.h * ky)};
             SDL_SetTextInputRect(&rr);
             SDL_StartTextInput();
         } else {

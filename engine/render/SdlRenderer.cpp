@@ -23,9 +23,11 @@ void Renderer::RenderFrame(Canvas& canvas, Color background) {
     EndFrame();
 }
 
-struct GlyphTex {
+// A run of text (one colour, one line, no gap) rendered once and kept.
+struct RunTex {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    uint64_t lastUsed = 0;
 };
 
 struct SdlRenderer::Impl {
@@ -33,7 +35,9 @@ struct SdlRenderer::Impl {
     SDL_Renderer* r = nullptr;
     SDL_Surface* surface = nullptr;  // offscreen target
     std::vector<SDL_Rect> clips;
-    std::unordered_map<uint64_t, GlyphTex> glyphs;
+    std::unordered_map<std::string, RunTex> runs;
+    uint64_t frame = 0;
+    std::string key;  // scratch
     std::unordered_map<std::string, SDL_Texture*> sprites;  // nullptr: missing
     std::vector<SDL_Vertex> verts;
     std::vector<int> idx;
@@ -44,9 +48,9 @@ struct SdlRenderer::Impl {
         if (surface) SDL_FreeSurface(surface);
     }
     void Clear() {
-        for (auto& [k, g] : glyphs)
+        for (auto& [k, g] : runs)
             if (g.tex) SDL_DestroyTexture(g.tex);
-        glyphs.clear();
+        runs.clear();
         for (auto& [k, t] : sprites)
             if (t) SDL_DestroyTexture(t);
         sprites.clear();
@@ -112,6 +116,18 @@ void SdlRenderer::ClearCaches() { impl_->Clear(); }
 
 void SdlRenderer::BeginFrame(Color bg) {
     drawCalls = 0;
+    ++impl_->frame;
+    // Forget texts not drawn for a while once the cache grows large.
+    if (impl_->runs.size() > 4000) {
+        for (auto it = impl_->runs.begin(); it != impl_->runs.end();) {
+            if (it->second.lastUsed + 120 < impl_->frame) {
+                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                it = impl_->runs.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     impl_->clips.clear();
     SDL_RenderSetClipRect(impl_->r, nullptr);
     SDL_SetRenderDrawColor(impl_->r, bg.r, bg.g, bg.b, bg.a);
@@ -331,29 +347,50 @@ void SdlRenderer::DoDrawText(const TextLayoutResult& text, Vec2 topLeft, float s
     float ox = topLeft.x * ppu_;
     float oy = targetH_ - topLeft.y * ppu_;
     float k = scale * ppu_;
-    for (const LaidGlyph& g : text.glyphs) {
-        uint64_t key = (static_cast<uint64_t>(px) << 32) | g.cp;
-        auto it = impl_->glyphs.find(key);
-        if (it == impl_->glyphs.end()) {
-            GlyphTex gt;
-            SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(g.cp), SDL_Color{255, 255, 255, 255});
-            if (s) {
-                gt.tex = SDL_CreateTextureFromSurface(impl_->r, s);
-                gt.w = s->w;
-                gt.h = s->h;
-                SDL_FreeSurface(s);
-                if (gt.tex) SDL_SetTextureBlendMode(gt.tex, SDL_BLENDMODE_BLEND);
-            }
-            it = impl_->glyphs.emplace(key, gt).first;
+    std::string run;
+    size_t i = 0;
+    const auto& gs = text.glyphs;
+    while (i < gs.size()) {
+        // Gather a run: same line, same colour, no blank in between.
+        const LaidGlyph& first = gs[i];
+        run.clear();
+        float next = first.x;
+        size_t j = i;
+        while (j < gs.size() && gs[j].centerY == first.centerY && gs[j].color == first.color &&
+               std::fabs(gs[j].x - next) < 0.5f) {
+            AppendUtf8(run, gs[j].cp);
+            next = gs[j].x + GlyphAdvance(gs[j].cp, text.fontSize);
+            ++j;
         }
-        const GlyphTex& gt = it->second;
-        if (!gt.tex) continue;
-        SDL_SetTextureColorMod(gt.tex, g.color.r, g.color.g, g.color.b);
-        SDL_SetTextureAlphaMod(gt.tex, g.color.a);
-        SDL_FRect d{ox + g.x * k, oy + g.centerY * k - fh / 2.0f, static_cast<float>(gt.w), static_cast<float>(gt.h)};
-        d.x = std::round(d.x);
-        d.y = std::round(d.y);
-        SDL_RenderCopyF(impl_->r, gt.tex, nullptr, &d);
+        i = j;
+        std::string& key = impl_->key;
+        key.assign(reinterpret_cast<const char*>(&px), sizeof px);
+        key.append(reinterpret_cast<const char*>(&first.color), sizeof first.color);
+        key += text.bold ? 'b' : 'n';
+        key += run;
+        auto it = impl_->runs.find(key);
+        if (it == impl_->runs.end()) {
+            RunTex rt;
+            if (text.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.c_str(),
+                                                    SDL_Color{first.color.r, first.color.g, first.color.b, 255});
+            if (text.bold) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+            if (s) {
+                rt.tex = SDL_CreateTextureFromSurface(impl_->r, s);
+                rt.w = s->w;
+                rt.h = s->h;
+                SDL_FreeSurface(s);
+                if (rt.tex) SDL_SetTextureBlendMode(rt.tex, SDL_BLENDMODE_BLEND);
+            }
+            it = impl_->runs.emplace(key, rt).first;
+        }
+        RunTex& rt = it->second;
+        rt.lastUsed = impl_->frame;
+        if (!rt.tex) continue;
+        SDL_SetTextureAlphaMod(rt.tex, first.color.a);
+        SDL_Rect d{static_cast<int>(std::lround(ox + first.x * k)),
+                   static_cast<int>(std::lround(oy + first.centerY * k - fh / 2.0f)), rt.w, rt.h};
+        SDL_RenderCopy(impl_->r, rt.tex, nullptr, &d);
     }
 }
 

@@ -32,6 +32,7 @@ Canvas::Canvas(int w, int h, Vec2 reference) : screenW_(w), screenH_(h), referen
 }
 
 Canvas::~Canvas() {
+    Node::CollectDestroyed();  // while the canvas can still answer its fields
     focused_ = nullptr;
     pressSel_ = nullptr;
     pressScroll_ = nullptr;

@@ -26,14 +26,19 @@ Component* WidgetAtOrAbove(Node* n) {
 
 TestDriver::TestDriver(int w, int h) : own_(std::make_unique<Canvas>(w, h)), canvas_(own_.get()) {
     canvas_->MakeMain();
+    wasVirtual_ = Clock::IsVirtual();
     Clock::UseVirtual(true);
 }
 
-TestDriver::TestDriver(Canvas& canvas) : canvas_(&canvas) { Clock::UseVirtual(true); }
+TestDriver::TestDriver(Canvas& canvas) : canvas_(&canvas) {
+    wasVirtual_ = Clock::IsVirtual();
+    Clock::UseVirtual(true);
+}
 
 TestDriver::~TestDriver() {
     offscreen_.reset();
     own_.reset();
+    Clock::UseVirtual(wasVirtual_);
 }
 
 Node* TestDriver::Find(std::string_view path) { return canvas_->Root()->Find(path); }

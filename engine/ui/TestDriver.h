@@ -25,7 +25,7 @@ class Renderer;
 class TestDriver {
 public:
     // Makes its own canvas of the given screen size (made the main canvas)
-    // and switches the clock to virtual time.
+    // and switches the clock to virtual time (until the driver goes).
     explicit TestDriver(int screenWidth = 1080, int screenHeight = 1920);
     // Drives an existing canvas.
     explicit TestDriver(Canvas& canvas);
@@ -78,6 +78,7 @@ private:
     std::unique_ptr<Canvas> own_;
     Canvas* canvas_;
     std::unique_ptr<Renderer> offscreen_;
+    bool wasVirtual_ = false;
 };
 
 }  // namespace eng

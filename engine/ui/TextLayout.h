@@ -50,6 +50,7 @@ struct TextLayoutResult {
     float lineHeight = 0;     // distance between two baselines
     float contentWidth = 0;   // widest line
     float contentHeight = 0;  // lineCount * lineHeight
+    bool bold = false;        // drawn with the bold style
 };
 
 struct TextStyle {

@@ -49,8 +49,11 @@ const TextLayoutResult& Text::Layout() const {
     Vec2 size = node() ? node()->RectSize() : Vec2{0, 0};
     TextStyle st = Style();
     int gen = GlyphMetricsGeneration();
-    if (cacheGen_ != gen || cacheW_ != size.x || cacheH_ != size.y || cacheText_ != text_ || !SameStyle(st, cacheStyle_)) {
+    bool bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
+    if (cacheGen_ != gen || cacheW_ != size.x || cacheH_ != size.y || cacheText_ != text_ ||
+        !SameStyle(st, cacheStyle_) || cache_.bold != bold) {
         cache_ = LayoutText(text_, st, size.x, size.y);
+        cache_.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
         cacheGen_ = gen;
         cacheW_ = size.x;
         cacheH_ = size.y;
@@ -258,6 +261,7 @@ void Toggle::OnClick() {
 }
 
 void Toggle::ApplyLook() {
+    looked_ = true;
     if (graphic) graphic->SetActive(isOn_);
     if (useColors && node()) {
         if (auto* img = node()->GetComponent<Image>()) img->color = isOn_ ? onColor : offColor;
@@ -266,10 +270,14 @@ void Toggle::ApplyLook() {
     }
 }
 
-void Toggle::Update(float) { ApplyLook(); }
+// The look follows state changes; the first frame shows the initial state.
+void Toggle::Update(float) {
+    if (!looked_) ApplyLook();
+}
 
 void Toggle::OnCloned(const CloneMap& map) {
     graphic = map.Map(graphic);
+    looked_ = false;
     ToggleGroup* g = group_;
     group_ = nullptr;  // the copy was never registered
     if (g) {

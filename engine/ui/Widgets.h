@@ -218,6 +218,7 @@ private:
     friend class ToggleGroup;
     void ApplyLook();
     bool isOn_ = false;
+    bool looked_ = false;  // the look was applied once
     ToggleGroup* group_ = nullptr;
 };
 

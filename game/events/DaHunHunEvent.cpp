@@ -28,7 +28,6 @@ bool DaHunHunEvent::Update(int day) {
                        std::vector<PeoAttrInfo> changes;
                        std::string out;
                        std::string btn = EventBox::OkText();
-                       bool detained = false;
                        if (i == 0) {
                            if (eng::Random::Range(0, 100) < 70) {
                                changes.emplace_back(PeoAttr_lx, eng::Random::Range(1, 3));
@@ -43,12 +42,15 @@ bool DaHunHunEvent::Update(int day) {
                                int years = eng::Random::Range(3, 8);
                                out = eng::Format(LgManager::GetEventLgById(140), years);
                                btn = LgManager::GetEventLgById(142);
-                               detained = true;
                                EventBox::Record(out);
-                               EventBox::Show("", out, {btn}, [this](int) { return EventBox::Finish(this); });
+                               // The queue is emptied below, this event with it: the
+                               // box's button must not reach back into it.
+                               EventBox::Show("", out, {btn}, [](int) {
+                                   if (GameManager::Instance) GameManager::Instance->UpdateInfo();
+                                   return 0;
+                               });
                                GameDataManager* d = EventBox::Data();
                                if (d) {
-                                   // The queue (this event with it) is emptied while the box is up.
                                    d->GameEventM()->RemoveAllEvent();
                                    if (p) p->EnterXiaoHeiWu(d->Day, years * 360);
                                    d->GameEventM()->IsStopAddEvent = true;
@@ -62,10 +64,8 @@ bool DaHunHunEvent::Update(int day) {
                            changes.emplace_back(PeoAttr_lx, -eng::Random::Range(3, 6));
                            out = LgManager::GetEventLgById(141);
                        }
-                       if (!detained) {
-                           if (p) p->AddPeoAttr(changes);
-                           out += "\n" + DataEnum::PeoAttrChange(changes);
-                       }
+                       if (p) p->AddPeoAttr(changes);
+                       out += "\n" + DataEnum::PeoAttrChange(changes);
                        EventBox::Record(out);
                        EventBox::Show("", out, {btn}, [this](int) { return EventBox::Finish(this); });
                        return 1;

@@ -28,7 +28,7 @@ int HuiDa(NpcWenTiEvent* ev, int type) {
         ev->kaoshiinfo ? KaoShiManager::GetKaoShiTempInfo(ev->kaoshiinfo->CurSchoolType,
                                                           ev->kaoshiinfo->CurSchoolLearnType, ev->kaoshiinfo->TitleId)
                        : nullptr;
-    int right = row ? row->answer : -1;
+    int right = row && ev->kaoshiinfo ? ev->kaoshiinfo->Answer() : -1;
     std::string name = ev->targetPeo ? ev->targetPeo->GetName() : std::string();
     int b = eng::Random::Range(1, 5);
     std::vector<PeoAttrInfo> changes;
@@ -68,8 +68,8 @@ bool NpcWenTiEvent::Update(int day) {
     std::string text = eng::Format(LgManager::GetEventLgById(196), LgManager::GetGameDayStr(day), chenghustr, name,
                                    row->name);
     EventBox::Show("", text,
-                   {"A. " + row->answerlist[0], "B. " + row->answerlist[1], "C. " + row->answerlist[2],
-                    "D. " + row->answerlist[3], LgManager::GetEventLgById(197)},
+                   {"A. " + kaoshiinfo->AnswerDes(0), "B. " + kaoshiinfo->AnswerDes(1), "C. " + kaoshiinfo->AnswerDes(2),
+                    "D. " + kaoshiinfo->AnswerDes(3), LgManager::GetEventLgById(197)},
                    [this](int i) {
                        if (i == 4) {
                            EventBox::PlayAds([this]() { HuiDa(this, 4); });

@@ -44,10 +44,7 @@
 #include "school/SchoolInfo.h"
 #include "school/SchoolLearnInfo.h"
 #include "school/SchoolManager.h"
-#if __has_include("ui/FuncUI.h")
 #include "ui/FuncUI.h"
-#define PEOPLE_HAVE_FUNCUI 1
-#endif
 
 namespace {
 
@@ -1368,10 +1365,8 @@ bool PeopleInfo::Check_School(const TimeInfo& curtime) {
     if (IsPlayer()) {
         if (d == 1080) {
             QueueTips(today, LgManager::GetLgById(64), false);
-#ifdef PEOPLE_HAVE_FUNCUI
             if (GameManager::Instance)
                 if (auto* f = GameManager::Instance->GetScreen<FuncUI>(ScreenId_FuncUI)) f->UpdateSchoolYuanDian(true);
-#endif
         }
         return false;
     }

@@ -17,6 +17,10 @@ public:
 
     // The question text.
     std::string GetName() override;
+    // The option shown at position index (0..3) and the shown position of the right one.
+    std::string AnswerDes(int index) const;
+    int Answer() const;
+    bool IsCorrect() const { return Answer() == CurSelIndex; }
     std::string FileKey() const { return "skill"; }
     std::string Save() const { return ""; }
 };

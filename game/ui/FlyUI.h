@@ -3,6 +3,8 @@
 // stamina, spends it for the player's actions and offers the once-a-year
 // refill by rewarded video when stamina runs short or when the player taps
 // the bar's add button.
+#include <string>
+
 #include "core/IUIManager.h"
 #include "core/ScreenRegistry.h"
 

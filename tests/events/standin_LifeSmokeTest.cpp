@@ -1,4 +1,4 @@
-// A few years of a new life with every box answered by its first button:
+// A few years of a new life with every box answered by its last button:
 // the life events, school, work and family assets run, save and load.
 #include <gtest/gtest.h>
 
@@ -37,9 +37,16 @@ TEST(StandInLife, TenYearsRunSaveAndLoad) {
         for (int frame = 0; frame < 5000 && GameManager::TurnBased()->IsBegin(); ++frame) {
             GameManager::TurnBased()->Update();
             int guard = 0;
-            while (box->IsShowIng() && guard++ < 10) {
+            while (box->IsShowIng() && guard++ < 20) {
                 ++boxes;
-                box->BtnClickEvent(0);
+                // The last button as a rule; when it leaves the box as it was
+                // (a list to look at, an ad), the first one.
+                int last = 0;
+                for (int b = 0; b < PopBoxInfo::btnSize; ++b)
+                    if (box->funcBtn[static_cast<size_t>(b)].active) last = b;
+                std::string before = box->destext;
+                box->BtnClickEvent(last);
+                if (box->IsShowIng() && box->destext == before) box->BtnClickEvent(0);
             }
         }
         ASSERT_FALSE(GameManager::TurnBased()->IsBegin()) << "year " << year << " did not finish";

@@ -3,7 +3,11 @@
 #include "PeopleWorld.h"
 #include "core/DataEnum.h"
 #include "core/LgManager.h"
+#include "events/AdultSelfEvent.h"
+#include "events/NpcBirthdayEvent.h"
+#include "events/PlayerBirthdayEvent.h"
 #include "events/TipsEvent.h"
+#include "events/ZhouSuiSelfEvent.h"
 #include "events/XiaoHeiWuInfo.h"
 #include "events/YearEndJieSuanEvent.h"
 #include "economy/WorkInfo.h"
@@ -425,4 +429,58 @@ TEST(PeopleRulesTest, SchoolingOfTheWorld) {
     baby->Check_School(CommonData::GetTimeInfo(t.totalDay + 1));
     EXPECT_EQ(w.gem->GetGameEventListSize(), before + 1);
     EXPECT_FALSE(baby->IsStudent());
+}
+
+namespace {
+
+// The kinds of the events queued by one day of the player's own checks.
+std::vector<std::string> PlayerDay(PeopleWorld& w, int day) {
+    w.gem->RemoveAllEvent();
+    w.gdm->Day = day;
+    TimeInfo t = CommonData::GetTimeInfo(day);
+    // only the player's checks; the persons' own rules stay quiet on these days
+    w.pm->DailySettlement(t);
+    std::vector<std::string> kinds;
+    for (auto& e : w.gem->gameEventList) {
+        GameEvent* g = e.get();
+        if (dynamic_cast<ZhouSuiSelfEvent*>(g)) kinds.push_back("zhousui");
+        else if (dynamic_cast<AdultSelfEvent*>(g)) kinds.push_back("adult");
+        else if (dynamic_cast<PlayerBirthdayEvent*>(g)) kinds.push_back("spouse");
+        else if (auto* tip = dynamic_cast<TipsEvent*>(g)) {
+            if (tip->tipsstr == LgManager::GetEventLgById(201)) kinds.push_back("marry-nag");
+            else if (tip->tipsstr == LgManager::GetEventLgById(202)) kinds.push_back("job-nag");
+            else kinds.push_back("tips");
+        } else if (dynamic_cast<NpcBirthdayEvent*>(g)) kinds.push_back("red-envelope");
+    }
+    return kinds;
+}
+
+}  // namespace
+
+TEST(PeopleRulesTest, PlayerMilestoneBirthdays) {
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(false, 0);
+    me->dateofBirth = 2000 * 360 + 100;  // a birthday far from any year day 1
+    w.SetPlayer(me);
+    w.gdm->Day = me->dateofBirth;
+    using V = std::vector<std::string>;
+    const int b = me->dateofBirth;
+    EXPECT_EQ(PlayerDay(w, b + 360), V{"zhousui"});
+    EXPECT_EQ(PlayerDay(w, b + 18 * 360), V{"adult"});
+    EXPECT_EQ(PlayerDay(w, b + 21 * 360), V{"job-nag"});
+    EXPECT_EQ(PlayerDay(w, b + 25 * 360), V{"marry-nag"});
+    EXPECT_EQ(PlayerDay(w, b + 25 * 360 + 1), V{});
+    // a spouse who cares celebrates the decade birthdays; a dead one still
+    // counts as a spouse for the nag
+    PeopleInfo* wife = w.Make(true, 0);
+    wife->dateofBirth = b + 200;
+    PeopleWorld::Marry(me, wife);
+    wife->SetCof(me->PeoPleID, 59);
+    EXPECT_EQ(PlayerDay(w, b + 30 * 360), V{});
+    wife->SetCof(me->PeoPleID, 60);
+    EXPECT_EQ(PlayerDay(w, b + 30 * 360), V{"spouse"});
+    // her own decade birthday brings the red envelope instead
+    EXPECT_EQ(PlayerDay(w, b + 200 + 30 * 360), V{"red-envelope"});
+    wife->SetDead(b + 34 * 360);
+    EXPECT_EQ(PlayerDay(w, b + 35 * 360), V{});
 }

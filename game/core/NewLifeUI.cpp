@@ -1,0 +1,202 @@
+#include "core/NewLifeUI.h"
+
+#include <string>
+
+#include "ads/AdsManager.h"
+#include "core/CommonData.h"
+#include "core/DataEnum.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/LgManager.h"
+#include "core/MusicManager.h"
+#include "economy/ChengJiuInfo.h"
+#include "economy/ChengJiuManager.h"
+#include "engine/Format.h"
+#include "engine/Scheduler.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Widgets.h"
+#include "people/ChengHuUI.h"
+#include "people/FamilyManager.h"
+#include "people/GuanXIUI.h"
+#include "people/PeopleInfo.h"
+#include "ui/ScroViewList.h"
+
+namespace {
+void SetPartText(ScroViewCell* cell, const char* path, const std::string& text) {
+    if (eng::Node* n = cell->Part(path))
+        if (auto* t = n->Get<eng::Text>()) t->SetText(text);
+}
+}  // namespace
+
+NewLifeUI::NewLifeUI(eng::Node* root) : root_(root) {
+    if (!root_) return;
+    sureNode = root_->TryFind("sureNode");
+    randomNode = root_->TryFind("randomNode");
+    if (sureNode)
+        if (auto* b = sureNode->Get<eng::Button>()) b->onClick = [this] { SureClick(); };
+    if (randomNode)
+        if (auto* b = randomNode->Get<eng::Button>()) b->onClick = [this] { AgainRandomClick(); };
+}
+
+NewLifeUI::~NewLifeUI() { eng::Scheduler::Kill(RevealId); }
+
+void NewLifeUI::Init() {
+    if (root_)
+        if (eng::Node* l = root_->TryFind("list")) dateScroList = l->Get<ScroViewList>();
+    if (dateScroList) {
+        dateScroList->InitInfo();
+        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+        dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
+    }
+    Hide();
+}
+
+void NewLifeUI::Show() {
+    isShow_ = true;
+    if (root_) {
+        root_->SetActive(true);
+        root_->SetAsLastSibling();
+    }
+    GuanXIUI::IsHideEditName = true;
+    UpdateInfo(false);
+    if (GameManager::Instance) GameManager::Instance->IsShowFlyUI(false);
+}
+
+void NewLifeUI::Hide() {
+    isShow_ = false;
+    if (root_) root_->SetActive(false);
+}
+
+void NewLifeUI::UpdateInfo(bool) {
+    showpeolist.clear();
+    ::GameDataManager* data = GameManager::GameDataManager();
+    PeopleInfo* self = data ? data->familyM->SelfInfo : nullptr;
+    if (self) {
+        self->GetParentList(showpeolist, false);
+        ChengHuUI::GetBrotherList(self, showpeolist, false);
+        self->TempChengHu = type_self;
+        showpeolist.push_back(self);
+    }
+    PlayAnimation();
+}
+
+void NewLifeUI::ShowRows(const std::vector<CellDataInfo*>& list, int count) {
+    revealed_ = count;
+    if (!dateScroList) return;
+    std::vector<CellDataInfo*> part(list.begin(), list.begin() + count);
+    dateScroList->UpdateShow(part, false);
+    dateScroList->ScrollButtom();
+}
+
+void NewLifeUI::SetSure(bool on) {
+    sureShown_ = on;
+    if (sureNode) sureNode->SetActive(on);
+}
+
+void NewLifeUI::SetRandom(bool on) {
+    randomShown_ = on;
+    if (randomNode) randomNode->SetActive(on);
+}
+
+void NewLifeUI::PlayAnimation() {
+    // One reveal at a time: the buttons follow the reveal of the family shown
+    // now, never one that an earlier reveal was still running through.
+    eng::Scheduler::Kill(RevealId);
+    SetSure(false);
+    SetRandom(false);
+    const std::vector<CellDataInfo*> list = showpeolist;
+    const int n = static_cast<int>(list.size());
+    if (n > 0) ShowRows(list, 1);
+    else ShowRows(list, 0);
+    eng::Sequence seq = eng::Scheduler::NewSequence();
+    for (int i = 1; i < n; ++i) {
+        seq.Interval(RowSeconds);
+        seq.Callback([this, list, i] { ShowRows(list, i + 1); });
+    }
+    seq.Interval(RowSeconds);
+    seq.Callback([this] { SetRandom(true); });
+    seq.Interval(SureSeconds);
+    seq.Callback([this] { SetSure(true); });
+    seq.SetId(RevealId);
+    seq.Play();
+}
+
+void NewLifeUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
+    auto* peo = dynamic_cast<PeopleInfo*>(dataInfo);
+    if (!cell || !peo) return;
+    // The row's own texts, then the relatives screen's person-row renderer.
+    ::GameDataManager* data = GameManager::GameDataManager();
+    const int day = data ? data->Day : 1;
+    std::string title = ChengHuUI::GetChengHu(peo->TempChengHu, peo->TempSex, peo->TempIsBig);
+    SetPartText(cell, "name", peo->GetName());
+    SetPartText(cell, "title", title);
+    std::string age = peo->dateofBirth > day ? std::string("未出生")
+                                             : LgManager::GetLgById(60).empty() ? std::string()
+                                                                                 : eng::Format(LgManager::GetLgById(60), peo->Age());
+    SetPartText(cell, "des",
+                LgManager::GetSex(peo->Sex) + " · " + age + " · " + peo->GetXingZuoName() + " · " + peo->GetPlaceName());
+    SetPartText(cell, "des2",
+                LgManager::GetKeyValue(LgManager::GetLgById(13), CommonData::MoneySplit(peo->Deposit())) + "    " +
+                    DataEnum::GetXueLiType(peo->XueLi));
+    std::string attrs;
+    for (int a = 0; a < PeoAttr_count; ++a) {
+        if (a) attrs += "  ";
+        attrs += eng::Format("{0}{1}", DataEnum::PeoAttrName(static_cast<PeoAttr>(a)), peo->GetPeoAttr(static_cast<PeoAttr>(a)));
+    }
+    SetPartText(cell, "attrs", attrs);
+    if (eng::Node* icon = cell->Part("icon"))
+        if (auto* img = icon->Get<eng::Image>()) {
+            img->SetSprite(peo->Sex ? "headicon/girl_head" : "headicon/boy_head");
+            img->label = title.empty() ? LgManager::GetSex(peo->Sex) : title;
+        }
+    GuanXIUI::OnPeopleUpdateCell(cell, dataInfo, 1, 0);
+}
+
+void NewLifeUI::DateCellClick(CellDataInfo* dateInfo, int) { selDateInfo = dynamic_cast<PeopleInfo*>(dateInfo); }
+
+void NewLifeUI::AgainRandomClick() {
+    if (MusicManager::Instance) MusicManager::Instance->PlayMusic(SoundType_btn);
+    PalyAdsInfo req;
+    req.asdState = AdsState_loadOk;
+    req.palyAdsCallBack = [this](PalyAdsInfo info) { PlayAdsCallBack(info); };
+    if (AdsManager::Instance) AdsManager::Instance->PlayAds(req);
+}
+
+void NewLifeUI::PlayAdsCallBack(PalyAdsInfo info) {
+    if (info.asdState != AdsState_playOk) return;
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    // The running reveal holds the persons of the family about to go.
+    eng::Scheduler::Kill(RevealId);
+    showpeolist.clear();
+    if (dateScroList) dateScroList->UpdateShow(showpeolist, false);
+    gm->RandomPlayerInfo();
+    UpdateInfo(false);
+}
+
+void NewLifeUI::SureClick() {
+    if (MusicManager::Instance) MusicManager::Instance->PlayMusic(SoundType_btn);
+    Hide();
+    GameManager* gm = GameManager::Instance;
+    ::GameDataManager* data = GameManager::GameDataManager();
+    if (!gm || !data) return;
+    gm->YearBeginEvent();
+    data->ConfirmNewLife();
+    gm->BeginGame();
+    PeopleInfo* self = data->familyM->SelfInfo;
+    ChengJiuManager* cj = data->chengjiuM.get();
+    if (self && cj) {
+        cj->AddCurProcess(static_cast<ChengJiuType>(ChengJiu_xingzuo_shuiping + static_cast<int>(self->GetXingZuo())));
+        int full = 0;
+        for (int a = 0; a < PeoAttr_count; ++a) {
+            if (self->GetPeoAttr(static_cast<PeoAttr>(a)) >= CommonData::PeoAttrMax()) {
+                cj->AddCurProcess(static_cast<ChengJiuType>(ChengJiu_xiantian_full_qs + a));
+                ++full;
+            }
+        }
+        if (full == PeoAttr_count) cj->AddCurProcess(ChengJiu_xiantian_full_all);
+        if (self->GetTianFu(tianfu_xueba)) cj->AddCurProcess(ChengJiu_xiantian_xueba);
+        if (self->GetGeneInfo(gene_juren) && self->GetGeneInfo(gene_zhuru)) cj->AddCurProcess(ChengJiu_jurenzhuru);
+    }
+    GuanXIUI::IsHideEditName = false;
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The main screen of a running game: the player's header, the life log, one
+// button per function screen (shown by the player's state and the birthdays
+// reached), the next-year button with its touch mask, and, once the player
+// is dead, the rebirth flow: a new life, or continuing as a chosen heir.
+#include <string>
+
+#include "core/IUIManager.h"
+#include "core/ScreenRegistry.h"
+
+namespace eng { class Node; class Text; class Image; }
+class CellDataInfo;
+class PeopleInfo;
+class PeoAttrNode;
+class ReportList;
+
+// How the next life begins after the player's death.
+enum RebornType : int {
+    RebornType_newlife = 0,  // a new game
+    RebornType_jicheng = 1,  // continue as the chosen heir
+};
+
+class FuncUI : public IUIManager, public IMainScreen {
+public:
+    // The screen's layout (layouts/func.xml), already loaded; may be null.
+    explicit FuncUI(eng::Node* root = nullptr);
+    ~FuncUI() override;
+    FuncUI(const FuncUI&) = delete;
+    FuncUI& operator=(const FuncUI&) = delete;
+
+    eng::Text* timeText = nullptr;
+    ReportList* repostlist = nullptr;
+    eng::Text* nametext = nullptr;
+    eng::Text* xingzuotext = nullptr;
+    eng::Image* xingzuoimg = nullptr;
+    eng::Text* agetext = nullptr;
+    eng::Text* swtext = nullptr;
+    eng::Text* deposittext = nullptr;
+    eng::Text* learntext = nullptr;
+    eng::Node* learnListnode = nullptr;
+    eng::Text* postext = nullptr;
+    eng::Node* boyhead = nullptr;
+    eng::Node* girlhead = nullptr;
+    PeoAttrNode* peoAttNode = nullptr;
+    eng::Node* masktouch = nullptr;
+    eng::Node* downnode = nullptr;
+    eng::Node* reStartNode = nullptr;
+    eng::Node* setnode = nullptr;
+    eng::Node* chengjiunode = nullptr;
+    eng::Node* tasknode = nullptr;
+    eng::Node* zupunode = nullptr;
+    eng::Node* qinrennode = nullptr;
+    eng::Node* xuexiaonode = nullptr;
+    eng::Node* skillnode = nullptr;
+    eng::Node* worknode = nullptr;
+    eng::Node* xiaoheiwunode = nullptr;
+    eng::Node* friendnode = nullptr;
+    eng::Node* xiangqinjiaodnode = nullptr;
+    eng::Node* shichangdnode = nullptr;
+    eng::Node* xiaoheiwu_head = nullptr;
+    eng::Node* xiaoheiwu_bg = nullptr;
+    eng::Node* noraml_bg = nullptr;
+    eng::Text* screentext = nullptr;
+    eng::Text* ceshitext = nullptr;
+    PeopleInfo* jiChengTargetPeo = nullptr;
+    bool ishastips = false;
+
+    void Init() override;
+    void Show() override;
+    void Hide() override;
+    bool IsShowIng() const { return isShow_; }
+
+    void UpdateInfo() override;
+    void UpdateTime() override;
+    void UpdateReport() override;
+    void FinishNextYear() override;
+
+    void UpdateXiaoYuanDian(eng::Node* btnnode, bool isshow);
+    void UpdateSchoolYuanDian(bool b);
+    void UpdateTaskYuanDian(bool b);
+    bool IsSchoolYuanDian() const { return DotOn(xuexiaonode); }
+    bool IsTaskYuanDian() const { return DotOn(tasknode); }
+    void FunClickSound();
+
+    // ---- the buttons ----
+    void ZuPuClick();
+    void GuanXiClick();
+    void XueXiaoClick();
+    void SkillClick();
+    void WorkClick();
+    void KaoShiClick();
+    void ShopingClick();
+    void SetClick();
+    void ChengJiuClick();
+    void XiaoheiWuClick();
+    void FriendClick();
+    void XiangQinJiaoClick();
+    void TaskClick();
+    void LearnClick();
+    void SWHelpCLick();
+    void NextYearClick();
+    void RebornClick();
+
+    // ---- end of life ----
+    int RebornBoxClick(int type);
+    int SureNewLife(int type);
+    void JiChengSelClick(CellDataInfo* dateinfo, int type);
+    void RebornEvent(RebornType type);
+
+    // Whether the touch mask is up (also without a layout).
+    bool IsMaskShown() const { return maskShown_; }
+
+private:
+    static bool DotOn(const eng::Node* btnnode);
+    void Bind(eng::Node* node, void (FuncUI::*handler)());
+    void Bind(const char* name, void (FuncUI::*handler)());
+    void SetMask(bool on);
+
+    eng::Node* root_;
+    bool isShow_ = false;
+    bool maskShown_ = false;
+};
