@@ -87,3 +87,26 @@ void BM_PeopleOpen(benchmark::State& state) {
 BENCHMARK(BM_PeopleOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// A crowded world: the seeded family plus thousands of generated couples of
+// the family line, to see how a year's settling grows with the registry.
+void BM_PeopleSettleYearCrowd(benchmark::State& state) {
+    LongRunWorld world(kSeed);
+    const int couples = static_cast<int>(state.range(0));
+    PeopleInfo* root = world.w.pm->GetPeopleInfo(world.w.fm->rootinfoKey);
+    for (int i = 0; i < couples; ++i) {
+        PeopleInfo* a = FamilyManager::GeneralLover(world.w.gdm->Day, root);
+        a->PeoClass = PeoClass_yes;
+        PeopleInfo* b = FamilyManager::GeneralLover(world.w.gdm->Day, a);
+        FamilyManager::JieHun(a, b);
+        FamilyManager::ShanChu(root, a);
+    }
+    for (auto _ : state) world.LiveYear();
+    state.counters["persons"] = world.w.pm->Count();
+    state.counters["alive"] = world.Alive();
+}
+BENCHMARK(BM_PeopleSettleYearCrowd)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

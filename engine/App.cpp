@@ -232,7 +232,8 @@ int App::Run() {
     }
     Lifecycle::Post(LifeEvent::Quit);
     Log::Info("退出, 共 " + std::to_string(frames_) + " 帧");
-    Shutdown();
+    // The canvas stays until the app object goes, so the game can take its
+    // screens down first.
     return 0;
 }
 

@@ -38,7 +38,8 @@ public:
     // a display, in a message box) when the game cannot start.
     bool Init(int argc, char** argv);
     bool Init(const Options& options);
-    // Runs frames until quit; returns the exit code.
+    // Runs frames until quit, posts LifeEvent::Quit and returns the exit
+    // code. The window and the canvas stay until the App is destroyed.
     int Run();
     // Asks the loop to end after this frame.
     void Quit() { quit_ = true; }

@@ -1,6 +1,7 @@
 #include "engine/Http.h"
 
 #include <cctype>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -197,8 +198,16 @@ void Http::Poll() {
         else done.push_back(std::move(t));
     }
     s.transfers.swap(keep);
-    for (auto& t : done)
-        if (t->cb) t->cb(t->resp);
+    for (auto& t : done) {
+        if (!t->cb) continue;
+        try {
+            t->cb(t->resp);
+        } catch (const std::exception& e) {
+            Log::Error("http: the callback for " + t->url + " threw: " + e.what());
+        } catch (...) {
+            Log::Error("http: the callback for " + t->url + " threw");
+        }
+    }
 }
 
 size_t Http::ActiveCount() { return St().transfers.size(); }

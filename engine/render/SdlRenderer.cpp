@@ -206,9 +206,9 @@ struct CornerGeom {
         std::vector<std::pair<float, SDL_Color>> radii;
         if (rIn > 0.5f) {
             if (fadeIn) radii.push_back({rIn - 0.5f, clear});
-            radii.push_back({fadeIn ? rIn + 0.5f : rIn, col});
+            radii.push_back({fadeIn ? rIn + 0.25f : rIn, col});
         }
-        radii.push_back({fadeOut ? rOut - 0.5f : rOut, col});
+        radii.push_back({fadeOut ? rOut - 0.25f : rOut, col});
         if (fadeOut) radii.push_back({rOut + 0.5f, clear});
         int base = static_cast<int>(v.size());
         bool sector = rIn <= 0.5f;

@@ -12,6 +12,7 @@
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
 #include "school/SchoolInfo.h"
+#include "ui/FuncUI.h"
 
 WenLiFenKeEvent::WenLiFenKeEvent(int beginTime) : GameEvent(beginTime) {
     EndDay = -1;
@@ -29,6 +30,9 @@ bool WenLiFenKeEvent::Update(int day) {
         } else {
             if (s) s->FenKe(KeMuType_like);
             EventBox::Record(LgManager::GetLgById(96));
+        }
+        if (GameManager::Instance) {
+            if (auto* func = GameManager::Instance->GetScreen<FuncUI>(ScreenId_FuncUI)) func->UpdateSchoolYuanDian(true);
         }
         return EventBox::Finish(this);
     });

@@ -873,10 +873,9 @@ void PeopleInfo::Open(const eng::XmlNode& dateElm) {
 void PeopleInfo::DailySettlement(const TimeInfo& curtime) {
     if (DateOfDead > 0) return;
     const int today = curtime.totalDay;
-    const bool isplayer = IsPlayer();
-    const bool isadult = isplayer ? Age2(today) >= CommonData::GetAdultAge() : TempIsAdult;
     PeopleInfo* player = Player();
-    PeopleManager* pm = Pm();
+    const bool isplayer = player != nullptr && player->PeoPleID == PeoPleID;
+    const bool isadult = isplayer ? Age2(today) >= CommonData::GetAdultAge() : TempIsAdult;
 
     // life and death
     if (DateOfYuJiDead < today && curtime.yearday == PeopleManager::deadday && player) {
@@ -921,12 +920,15 @@ void PeopleInfo::DailySettlement(const TimeInfo& curtime) {
     }
 
     // school
+    // the player every day; the player's children on year day 360; everyone
+    // else on year days 360 and 1
     if (isplayer) {
         Check_School(curtime);
-    } else if (!(pm && pm->IsPlayerChild(this))) {
-        if (curtime.yearday == 360 || curtime.yearday == 1) Check_School(curtime);
     } else if (curtime.yearday == 360) {
         Check_School(curtime);
+    } else if (curtime.yearday == 1) {
+        PeopleManager* pm = Pm();
+        if (!(pm && pm->IsPlayerChild(this))) Check_School(curtime);
     }
     if (DateOfDead > 0) return;
 
@@ -946,6 +948,8 @@ void PeopleInfo::DailySettlement(const TimeInfo& curtime) {
 }
 
 bool PeopleInfo::Check_Work(const TimeInfo& curtime) {
+    // nothing happens on the other days of the year
+    if (curtime.yearday != 359 && curtime.yearday != PeopleManager::workyearday) return false;
     if (IsPlayer()) return false;
     const int today = curtime.totalDay;
     if (curtime.yearday == 359) {
@@ -1083,7 +1087,7 @@ void PeopleInfo::DeadHandle(int curday, DeathType deattype) {
 // pregnancy and birth
 
 bool PeopleInfo::Check_HuaiYun(const TimeInfo& curtime) {
-    if (!Sex || IsPlayer() || curtime.day != PeopleManager::huaiyunday || HuaiYunTime > 0 || !TempIsCanHuaiYun)
+    if (!Sex || curtime.day != PeopleManager::huaiyunday || HuaiYunTime > 0 || !TempIsCanHuaiYun || IsPlayer())
         return false;
     const int today = curtime.totalDay;
     PeopleInfo* husband = Spouse();
@@ -1274,6 +1278,8 @@ void PeopleInfo::TianFuYiChuan(PeopleInfo* f, PeopleInfo* m, PeopleInfo* c) {
 // love and marriage
 
 bool PeopleInfo::Check_Lover(const TimeInfo& curtime) {
+    // nothing happens on the other days of the month
+    if (curtime.day != PeopleManager::loverday && curtime.day != PeopleManager::marryday) return false;
     if (IsPlayer()) return false;
     const int today = curtime.totalDay;
     const int a = Age2(today);

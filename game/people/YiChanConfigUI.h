@@ -1,14 +1,18 @@
 #pragma once
-// The estate-split screen for the heir. The full screen is not drawn yet: a plain panel
-// (when one is bound) stands for it.
+// The estate-split screen: after the player's death the savings are divided
+// between the heir, the living spouse and the other living children; the
+// houses go to the heir and the game goes on with the heir. The rows and
+// sliders are not drawn yet: a plain panel (when one is bound) stands for the
+// screen, and the division runs on the shares held here.
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/IUIManager.h"
+#include "core/TempData.h"
 
 namespace eng { class Node; }
-class CellDataInfo;
 class PeopleInfo;
-class SchoolInfo;
-class ScroViewCell;
 
 class YiChanConfigUI : public IUIManager {
 public:
@@ -18,13 +22,33 @@ public:
     void Show() override;
     void Hide() override;
     bool IsShowIng() const;
-    // Back: the back sound, hide, redraw the main screen.
+    // Back: the same as cancel.
     void BackClick();
-    // The panel that stands for the screen (may stay null).
     void BindPanel(eng::Node* panel) { panel_ = panel; }
 
+    // Opens the split for the heir.
     void Show(PeopleInfo* info);
-    PeopleInfo* targetPeo = nullptr;
+    // Redraws; with isinit the first shares are set.
+    void UpdateInfo(bool isinit);
+    // A slider moved: type 0 heir, 1 spouse, 2 the other children; value 0..100.
+    void SliderClick(int type, int value);
+    // Hides the screen; the heir picker stays open.
+    void CancelClick();
+    // Confirms after a rewarded video.
+    void SureClick();
+    // The fairness check with its penalty, then the payout.
+    void HandleFenGeEvent();
+    int FenGeBoxCLick(int type);
+    // Pays the shares out of the dead player's savings and hands over to the heir.
+    void JichengMoney();
+
+    PeopleInfo* targetpeo = nullptr;
+    PeopleInfo* spoucepeo = nullptr;
+    std::vector<PeopleInfo*> otherchildlist;
+    TempData jichengrate[3] = {TempData(true), TempData(true), TempData(true)};
+    std::string jichengdestext;
+
+    int Share(int type) const { return static_cast<int>(jichengrate[type].GetShowValue()); }
 
 private:
     void Open();

@@ -32,7 +32,8 @@ bool SchoolSelUI::IsShowIng() const { return isShow_; }
 
 void SchoolSelUI::BackClick() {
     if (MusicManager::Instance) MusicManager::Instance->PlayMusic(SoundType_back);
-    if (onCloseEvent) onCloseEvent(0);
+    if (GameManager::Instance) GameManager::Instance->UpdateInfo();
+    Hide();
 }
 
 void SchoolSelUI::Show(PeopleInfo* peo) {

@@ -28,6 +28,8 @@ bool SchoolUI::IsShowIng() const { return isShow_; }
 
 void SchoolUI::BackClick() {
     if (MusicManager::Instance) MusicManager::Instance->PlayMusic(SoundType_back);
+    Hide();
+    if (GameManager::Instance) GameManager::Instance->UpdateInfo();
     if (onCloseEvent) onCloseEvent(0);
 }
 

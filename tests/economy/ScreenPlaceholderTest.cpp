@@ -54,3 +54,59 @@ TEST(ScreenPlaceholders, RenameTextLosesMarkupCharacters) {
     EXPECT_EQ(InputNameUI::DelSpecialStr("a'b\"c&d<e>f张"), "a-b-c-d-e-f张");
     EXPECT_EQ(InputNameUI::DelSpecialStr(""), "");
 }
+
+#include "core/GameDataManager.h"
+#include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
+#include "people/PeopleManager.h"
+#include "ui/ScroViewCell.h"
+
+TEST(PersonRow, FillsTheNamedPartsThatTheRowHas) {
+    eng::Log::SetQuiet(true);
+    auto gm = std::make_unique<GameManager>();
+    GameDataManager* gdm = GameManager::GameDataManager();
+    gdm->Day = 2030 * 360 - 359;
+    PeopleInfo* self = gdm->PeopleM()->GeneralPeopleInfo(true);
+    self->dateofBirth = gdm->Day - 30 * 360;
+    gdm->FamilyM()->ChangeSelfInfoKey(self);
+    PeopleInfo* girl = gdm->PeopleM()->GeneralPeopleInfo(true);
+    girl->Sex = true;
+    girl->dateofBirth = gdm->Day - 5 * 360;
+    girl->DateOfDead = gdm->Day - 1;
+    girl->TempChengHu = type_c;
+    girl->TempSex = true;
+    girl->AddCof(self->PeoPleID, 12);
+
+    eng::Node row("row");
+    auto* cell = row.AddComponent<ScroViewCell>();
+    eng::Node* t1 = row.AddChild("text1");
+    t1->AddComponent<eng::Text>();
+    eng::Node* ch = t1->AddChild("chenghu");
+    ch->AddComponent<eng::Text>();
+    eng::Node* edit = ch->AddChild("editname");
+    row.AddChild("text2")->AddComponent<eng::Text>();
+    eng::Node* boy = row.AddChild("boy");
+    eng::Node* gril = row.AddChild("gril");
+    eng::Node* dead = row.AddChild("dead");
+    dead->SetActive(false);
+
+    GuanXIUI::IsHideEditName = false;
+    GuanXIUI::OnPeopleUpdateCell(cell, girl, 0, 0);
+    EXPECT_EQ(t1->Get<eng::Text>()->GetText(), girl->GetName());
+    EXPECT_EQ(ch->Get<eng::Text>()->GetText(), GuanXIUI::GetPeoChengHustr(girl));
+    EXPECT_FALSE(GuanXIUI::GetPeoChengHustr(girl).empty());
+    EXPECT_TRUE(edit->ActiveSelf());
+    EXPECT_FALSE(boy->ActiveSelf());
+    EXPECT_TRUE(gril->ActiveSelf());
+    EXPECT_TRUE(dead->ActiveSelf());
+    const std::string& text2 = row.Find("text2")->Get<eng::Text>()->GetText();
+    EXPECT_NE(text2.find("---"), std::string::npos);
+    EXPECT_NE(text2.find("12"), std::string::npos);
+
+    GuanXIUI::IsHideEditName = true;
+    GuanXIUI::OnPeopleUpdateCell(cell, girl, 0, 0);
+    EXPECT_FALSE(edit->ActiveSelf());
+    GuanXIUI::IsHideEditName = false;
+    gm.reset();
+    eng::Log::SetQuiet(false);
+}

@@ -13,6 +13,7 @@
 #include "events/JianQianEvent.h"
 #include "events/LiuYiSelfEvent.h"
 #include "events/TipsEvent.h"
+#include "events/XiaoHeiWuInfo.h"
 #include "events/YaTengEvent.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"

@@ -18,7 +18,7 @@
 #include "people/PeopleInfo.h"
 #include "ui/PopBoxUI.h"
 
-TEST(StandInLife, TenYearsRunSaveAndLoad) {
+TEST(StandInLife, FortyYearsRunSaveAndLoad) {
     CoreTestEnv env;
     eng::Log::SetQuiet(true);
     eng::Random::InitState(2024);
@@ -32,7 +32,7 @@ TEST(StandInLife, TenYearsRunSaveAndLoad) {
     eng::LogCapture log;
     int boxes = 0;
 
-    for (int year = 0; year < 10; ++year) {
+    for (int year = 0; year < 40; ++year) {
         gm->ReadyNextYear();
         for (int frame = 0; frame < 5000 && GameManager::TurnBased()->IsBegin(); ++frame) {
             GameManager::TurnBased()->Update();

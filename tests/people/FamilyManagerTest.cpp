@@ -386,3 +386,21 @@ TEST(FamilyManagerTest, InitialSavingsUseTheConstantFactor) {
     // 16 x trunc(q x wage) x 9 / 100, with q at most 0.45
     EXPECT_LE(a->Deposit(), 16 * static_cast<int64_t>(0.45f * a->GetWages()) * 9 / 100 * 100);
 }
+
+TEST(FamilyManagerTest, NewGameThroughTheDataHolderReplacesTheFamily) {
+    PeopleWorld w;
+    w.gdm->NewGame();
+    PeopleInfo* first = w.fm->SelfInfo;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(w.gdm->Day, PeopleWorld::kStartDay);
+    EXPECT_LT(first->dateofBirth, w.gdm->Day);
+    EXPECT_GE(first->dateofBirth, w.gdm->Day - 360);
+    EXPECT_EQ(w.pm->GetPeopleInfo(w.fm->rootinfoKey)->PeoClass, PeoClass_yes);
+    // a reroll starts the ids again and forgets the first family
+    w.pm->PrepareData(w.gdm->Day);
+    w.gdm->NewGame();
+    EXPECT_EQ(w.fm->rootinfoKey, 1);
+    EXPECT_EQ(w.fm->SelfInfo->PeoClass, PeoClass_yes_player);
+    EXPECT_EQ(w.fm->GetShengWang(), 0);
+    EXPECT_TRUE(w.pm->playerguanxidict.empty());
+}

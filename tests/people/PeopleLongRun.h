@@ -77,6 +77,28 @@ struct LongRunWorld {
             return;
         }
         PeopleInfo* s = p->Spouse();
+        // now and then a lover who leaves, an adoption, a divorce and a
+        // spouse who walks out, so that persons leave the game
+        if (years % 23 == 0 && p->Age() >= 20) {
+            PeopleInfo* lover = FamilyManager::GeneralLover(w.gdm->Day, p);
+            FamilyManager::FocreFenShou(p, lover);
+        }
+        if (years % 37 == 0 && p->Age() >= 20) {
+            PeopleInfo* kid = w.pm->GeneralPeopleInfo(false);
+            kid->Sex = (years / 37) % 2 == 1;
+            kid->dateofBirth = w.gdm->Day - 3 * 360;
+            kid->DateOfYuJiDead = w.gdm->Day + 60 * 360;
+            kid->SetPeoAttr(PeoAttr_jk, 150);
+            FamilyManager::Adpot(p, kid);
+            kid->IsActive = true;
+        }
+        if (years % 41 == 0 && PeopleInfo::IsCanUse(s)) {
+            FamilyManager::LiHun(p, s);
+            s = p->Spouse();
+        } else if (years % 53 == 0 && PeopleInfo::IsCanUse(s)) {
+            FamilyManager::ForceLiHun(p, s);
+            s = p->Spouse();
+        }
         if (p->Age() >= 22 && !PeopleInfo::IsCanUse(s)) {
             PeopleInfo* partner = FamilyManager::GeneralLover(w.gdm->Day, p);
             FamilyManager::JieHun(p, partner);

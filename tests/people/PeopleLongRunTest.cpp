@@ -20,10 +20,12 @@ TEST(PeopleLongRunTest, TwoHundredYearsThroughHeirs) {
     }
     EXPECT_EQ(world.years, kYears);
     EXPECT_GT(world.heirs + world.newLives, 0);
+    // some persons left the game, so ids that stopped resolving were met
+    EXPECT_GT(world.leftGame.size(), 0u);
     RecordProperty("persons", world.w.pm->Count());
     RecordProperty("alive", world.Alive());
     RecordProperty("heirs", world.heirs);
     RecordProperty("ms", static_cast<int>(sw.ElapsedMilliseconds()));
     std::cout << "persons " << world.w.pm->Count() << " alive " << world.Alive() << " heirs " << world.heirs
-              << " new lives " << world.newLives << " ms " << sw.ElapsedMilliseconds() << "\n";
+              << " new lives " << world.newLives << " left " << world.leftGame.size() << " ms " << sw.ElapsedMilliseconds() << "\n";
 }

@@ -4,6 +4,9 @@
 #include "core/DataEnum.h"
 #include "core/LgManager.h"
 #include "events/AdultSelfEvent.h"
+#include "events/MotherBornChildNanChanEvent.h"
+#include "events/MotherBornChildNormalEvent.h"
+#include "events/SelfBornChildNormalEvent.h"
 #include "events/NpcBirthdayEvent.h"
 #include "events/PlayerBirthdayEvent.h"
 #include "events/TipsEvent.h"
@@ -483,4 +486,168 @@ TEST(PeopleRulesTest, PlayerMilestoneBirthdays) {
     EXPECT_EQ(PlayerDay(w, b + 200 + 30 * 360), V{"red-envelope"});
     wife->SetDead(b + 34 * 360);
     EXPECT_EQ(PlayerDay(w, b + 35 * 360), V{});
+}
+
+TEST(PeopleRulesTest, WhoConceivesByTheMonthlyRule) {
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(false, 60);
+    me->PeoClass = PeoClass_yes;
+    w.SetPlayer(me);
+    TimeInfo t = w.Today();
+    PeopleManager::huaiyunday = t.day;
+    struct Case {
+        const char* name;
+        int age;
+        bool widow, outsiders, relative;
+        int children;
+        bool can;
+    } cases[] = {
+        {"young wife of the line", 25, false, false, false, 0, true},
+        {"of 51", 51, false, false, false, 0, false},
+        {"widow", 25, true, false, false, 0, false},
+        {"two outsiders", 25, false, true, false, 0, false},
+        {"unknown to the player with a child", 25, false, false, false, 1, false},
+        {"relative with three children", 25, false, false, true, 3, false},
+        {"relative with one child", 25, false, false, true, 1, true},
+    };
+    for (const auto& c : cases) {
+        PeopleInfo* wife = w.Make(true, c.age);
+        PeopleInfo* husband = w.Make(false, c.age);
+        if (!c.outsiders) husband->PeoClass = PeoClass_yes;
+        PeopleWorld::Marry(wife, husband);
+        for (int i = 0; i < c.children; ++i) wife->childrenList.push_back(10000 + i);
+        if (c.relative) PeopleWorld::Parent(husband, me, nullptr);
+        if (c.widow) husband->SetDead(t.totalDay - 1);
+        w.Prepare();
+        PeopleManager::huaiyunday = t.day;
+        int got = 0;
+        for (int i = 0; i < 3000 && got == 0; ++i) {
+            wife->TempIsCanHuaiYun = true;
+            if (wife->Check_HuaiYun(t)) ++got;
+        }
+        EXPECT_EQ(got > 0, c.can) << c.name;
+        if (got) {
+            EXPECT_FALSE(wife->TempIsCanHuaiYun);
+            EXPECT_EQ(wife->HuaiYunId, husband->PeoPleID);
+        }
+    }
+}
+
+TEST(PeopleRulesTest, BirthReportsOfThePlayersFamily) {
+    PeopleWorld w;
+    PeopleInfo* dad = w.Make(false, 50);
+    PeopleInfo* mum = w.Make(true, 45);
+    PeopleWorld::Marry(dad, mum);
+    PeopleInfo* me = w.Make(false, 25);
+    PeopleWorld::Parent(me, dad, mum);
+    PeopleInfo* wife = w.Make(true, 24);
+    PeopleWorld::Marry(me, wife);
+    w.SetPlayer(me);
+    w.gem->IsStopAddEvent = true;
+    // the wife's births pass the stop flag, the mother's do not
+    std::vector<PeopleInfo*> kids;
+    wife->HuaiYunEvent(me, w.gdm->Day - 270);
+    wife->BirthChild(kids, w.gdm->Day);
+    mum->HuaiYunEvent(dad, w.gdm->Day - 270);
+    std::vector<PeopleInfo*> sibs;
+    mum->BirthChild(sibs, w.gdm->Day);
+    ASSERT_FALSE(kids.empty());
+    ASSERT_EQ(w.gem->GetGameEventListSize(), 1);
+    EXPECT_NE(dynamic_cast<SelfBornChildNormalEvent*>(w.gem->gameEventList[0].get()), nullptr);
+    EXPECT_EQ(kids[0]->Father(), me);
+    EXPECT_EQ(kids[0]->PeoClass, PeoClass_yes);
+    w.gem->IsStopAddEvent = false;
+    mum->HuaiYunEvent(dad, w.gdm->Day - 270);
+    sibs.clear();
+    mum->BirthChild(sibs, w.gdm->Day);
+    ASSERT_EQ(w.gem->GetGameEventListSize(), 2);
+    GameEvent* e = w.gem->gameEventList[1].get();
+    EXPECT_TRUE(dynamic_cast<MotherBornChildNormalEvent*>(e) || dynamic_cast<MotherBornChildNanChanEvent*>(e));
+}
+
+TEST(PeopleRulesTest, YearEndSpouseSupportAndNannies) {
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(true, 35);
+    me->AddHouse(1);
+    PeopleInfo* husband = w.Make(false, 36);
+    PeopleWorld::Marry(me, husband);
+    w.SetPlayer(me);
+    PeopleInfo* kid = w.Make(false, 4);
+    PeopleWorld::Parent(kid, me, husband);
+    kid->BaoMuType = BaoMuType_chuji;
+    std::string text;
+    int64_t total = 0;
+    ASSERT_TRUE(w.pm->BuildYearEndAccount(text, total));
+    // a husband without a wage gives 0, and the line is written all the same
+    EXPECT_NE(text.find(LgManager::GetKeyValue(320, CommonData::MoneySplit(0))), std::string::npos) << text;
+    EXPECT_EQ(text.find(LgManager::GetLgById(269)), std::string::npos);
+    // a junior nanny costs her monthly wage twelve times, unrounded
+    const int64_t nanny = DataEnum::GetBaoMuTempInfo(BaoMuType_chuji).moneycost * 12;
+    EXPECT_NE(text.find(LgManager::GetKeyValue(318, CommonData::MoneySplit(nanny))), std::string::npos) << text;
+    EXPECT_LT(total, -nanny);
+    // the lines come in their fixed order and the balance closes the text
+    EXPECT_EQ(text.rfind(LgManager::GetKeyValue(273, CommonData::MoneySplit(total))),
+              text.size() - LgManager::GetKeyValue(273, CommonData::MoneySplit(total)).size());
+    EXPECT_LT(text.find(LgManager::GetLgById(268)), text.find(LgManager::GetLgById(320)));
+    EXPECT_LT(text.find(LgManager::GetLgById(270)), text.find(LgManager::GetLgById(318)));
+}
+
+TEST(PeopleRulesTest, OnlyThePlayersDaughterBearsTwinsAndTriplets) {
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(false, 60);
+    w.SetPlayer(me);
+    PeopleInfo* daughter = w.Make(true, 30);
+    PeopleInfo* sister = w.Make(true, 58);
+    PeopleInfo* dad = w.Make(false, 85);
+    PeopleWorld::Parent(daughter, me, nullptr);
+    PeopleWorld::Parent(me, dad, nullptr);
+    PeopleWorld::Parent(sister, dad, nullptr);
+    PeopleInfo* husband = w.Make(false, 30);
+    w.Prepare();
+    ASSERT_TRUE(w.pm->IsPlayerChild(daughter));
+    ASSERT_TRUE(w.pm->IsPlayerBrother(sister));
+    int sizes[4] = {};
+    for (int i = 0; i < 1500; ++i) {
+        std::vector<PeopleInfo*> kids;
+        daughter->HuaiYunEvent(husband, w.gdm->Day - 270);
+        daughter->BirthChild(kids, w.gdm->Day);
+        ASSERT_GE(kids.size(), 1u);
+        ASSERT_LE(kids.size(), 3u);
+        sizes[kids.size()]++;
+        for (PeopleInfo* k : kids) EXPECT_EQ(k->dateofBirth, w.gdm->Day);
+        std::vector<PeopleInfo*> one;
+        sister->HuaiYunEvent(husband, w.gdm->Day - 270);
+        sister->BirthChild(one, w.gdm->Day);
+        EXPECT_EQ(one.size(), 1u);
+    }
+    EXPECT_GT(sizes[2], 0);
+    EXPECT_GT(sizes[3], 0);
+    EXPECT_GT(sizes[1], sizes[2] + sizes[3]);
+}
+
+TEST(PeopleRulesTest, ReportsAboutAnUnschooledChild) {
+    PeopleWorld w;
+    PeopleInfo* me = w.Make(false, 40);
+    w.SetPlayer(me);
+    const int day360 = 2030 * 360;
+    struct Case {
+        int days;  // age in days on year day 360
+        bool report, stop;
+    } cases[] = {
+        {3600, true, false}, {3959, true, false}, {3960, true, true}, {4319, true, true},
+        {4320, false, false}, {5399, false, false}, {5400, true, true}, {5760, false, false},
+    };
+    for (const auto& c : cases) {
+        PeopleInfo* kid = w.MakeBorn(false, day360 - c.days);
+        PeopleWorld::Parent(kid, me, nullptr);
+        w.gdm->Day = day360 - 359;
+        w.Prepare();
+        w.gdm->Day = day360;
+        w.gem->RemoveAllEvent();
+        w.gem->IsStopAddEvent = false;
+        kid->Check_School(CommonData::GetTimeInfo(day360));
+        EXPECT_EQ(w.gem->GetGameEventListSize(), c.report ? 1 : 0) << c.days;
+        EXPECT_EQ(w.gem->IsStopAddEvent, c.stop) << c.days;
+        kid->SetDead(day360);
+    }
 }

@@ -13,7 +13,7 @@ TEST(ExamPaper, OneQuestionPaperRotatesTheOptionsByOne) {
     std::vector<std::unique_ptr<KaoShiInfo>> paper;
     KaoShiManager::GetKaoShiList(3, Learn_zonghelianxi, paper, 0, 1);
     ASSERT_EQ(paper.size(), 1u);
-    const KaoShiInfo& q = *paper[0];
+    KaoShiInfo& q = *paper[0];
     EXPECT_EQ(q.Number, 1);
     EXPECT_EQ(q.GetName(), "1+1=？");
     EXPECT_EQ(q.AnswerDes(0), "3");

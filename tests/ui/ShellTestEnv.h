@@ -34,8 +34,11 @@
 #include "engine/Scheduler.h"
 #include "engine/Settings.h"
 #include "engine/ads/RewardVideoSdk.h"
+#include "engine/Format.h"
 #include "engine/ui/TestDriver.h"
+#include "engine/ui/Widgets.h"
 #include "people/FamilyManager.h"
+#include "people/PeoPleListUI.h"
 #include "people/PeopleInfo.h"
 #include "ui/FuncUI.h"
 #include "ui/LogUI.h"
@@ -151,6 +154,7 @@ public:
     GameDataManager* Data() { return GameManager::GameDataManager(); }
     PeopleInfo* Player() { return Data()->familyM->SelfInfo; }
     LoadUI* Load() { return game->Load(); }
+    AdsManager& Ads() { return game->Ads(); }
     NewLifeUI* Birth() { return game->NewLife(); }
     FuncUI* Func() { return game->Func(); }
     PopBoxUI* Box() { return Root().popboxui; }
@@ -186,9 +190,31 @@ public:
     // its first button.
     bool RunYear() {
         Func()->NextYearClick();
+        int press = 0;
         for (int i = 0; i < 2000 && Root().TurnBased()->isBegin; ++i) {
             driver->Frames(1);
-            if (Box()->IsShowIng()) Box()->BtnClickEvent(0);
+            if (Box()->IsShowIng()) {
+                // The first button, then the next ones while a choice is refused.
+                std::vector<int> shown;
+                for (int k = 0; k < PopBoxInfo::btnSize; ++k)
+                    if (Box()->funcBtn[k].active) shown.push_back(k);
+                if (!shown.empty()) Box()->BtnClickEvent(shown[press++ % shown.size()]);
+            } else {
+                press = 0;
+            }
+            // An exam paper or a report card: handed in / closed at once.
+            for (ScreenId id : {ScreenId_KaoShiUI, ScreenId_ChengJiDanUI})
+                if (auto* s = Root().GetScreen<IShowingScreen>(id); s && s->IsShowIng())
+                    if (auto* ui = Root().GetScreen(id)) ui->Hide();
+            // A people-list dialog an event opened: the player closes it.
+            if (auto* pl = Root().GetScreen<PeoPleListUI>(ScreenId_PeoPleListUI); pl && pl->IsShowIng()) pl->Hide();
+        }
+        if (Root().TurnBased()->isBegin) {
+            auto* k = Root().GetScreen<IShowingScreen>(ScreenId_KaoShiUI);
+            auto* c = Root().GetScreen<IShowingScreen>(ScreenId_ChengJiDanUI);
+            ADD_FAILURE() << "year stuck on day " << Data()->Day << " box=" << Box()->IsShowIng()
+                          << " exam=" << (k && k->IsShowIng()) << " card=" << (c && c->IsShowIng()) << " des="
+                          << Box()->destext << " b0=" << Box()->funcBtn[0].text << " b1=" << Box()->funcBtn[1].text << " b2=" << Box()->funcBtn[2].text << " shown=" << Box()->ShownButtonCount();
         }
         return !Root().TurnBased()->isBegin;
     }
