@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellTestEnv.h"
+#include "core/DataEnum.h"
 #include "core/LgManager.h"
 #include "events/XiaoHeiWuInfo.h"
 #include "economy/TaskInfo.h"
@@ -80,6 +81,12 @@ TEST(FuncUITest, HeaderOfAMinorShowsTheParentsSavings) {
     EXPECT_EQ(env.T().GetText("saferect/funcui/header/postext"), p->GetPlaceName() + "  (父母存款: ¥0)");
     EXPECT_EQ(env.T().GetText("saferect/funcui/header/agetext"), "17岁");
     EXPECT_EQ(env.Func()->nametext->color, eng::Color(246, 207, 46));
+    // The constellation picture has no file here: the placeholder stands in.
+    EXPECT_EQ(env.Func()->xingzuoimg->Sprite(), DataEnum::GetXZFile(p->GetXingZuo()));
+    EXPECT_FALSE(env.Func()->xingzuoimg->SpriteFound());
+    EXPECT_EQ(env.Func()->xingzuoimg->label, p->GetXingZuoName());
+    env.T().Frames(1);
+    EXPECT_TRUE(env.T().Screenshot("func_minor_orphan"));
     env.Data()->Day = p->dateofBirth + 18 * 360;
     env.Root().UpdateInfo();
     EXPECT_EQ(env.T().GetText("saferect/funcui/header/postext"), p->GetPlaceName());
@@ -148,6 +155,8 @@ TEST(FuncUITest, NextYearAndRebirthByThePlayersState) {
     EXPECT_FALSE(env.Root().TurnBased()->isBegin);
     EXPECT_EQ(env.Toast()->desText, LgManager::GetLgById(220));
     EXPECT_EQ(env.Data()->Day, day);
+    env.T().Frames(1);
+    env.T().Screenshot("toast_out");
     // The rebirth box: cancel closes it; the confirmation's cancel too.
     f->RebornClick();
     ASSERT_TRUE(env.Box()->IsShowIng());
