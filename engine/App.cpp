@@ -227,6 +227,10 @@ int App::Run() {
         renderer_->RenderFrame(*canvas_, background);
         ++frames_;
         if (options_.frames > 0 && frames_ >= options_.frames) quit_ = true;
+        if (Lifecycle::QuitRequested()) {
+            Lifecycle::ClearQuitRequest();
+            quit_ = true;
+        }
         double spent = Clock::Now() - start;
         if (spent < frameSeconds && !Clock::IsVirtual()) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
     }

@@ -15,7 +15,12 @@ std::vector<Sub>& Subs() {
     return s;
 }
 int g_next = 1;
+bool g_quitRequested = false;
 } // namespace
+
+void Lifecycle::RequestQuit() { g_quitRequested = true; }
+bool Lifecycle::QuitRequested() { return g_quitRequested; }
+void Lifecycle::ClearQuitRequest() { g_quitRequested = false; }
 
 int Lifecycle::Subscribe(Handler h) {
     int t = g_next++;

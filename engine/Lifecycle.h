@@ -13,6 +13,11 @@ public:
     static void Unsubscribe(int token);
     // The window backend (or a test) reports an event.
     static void Post(LifeEvent e);
+    // The game asks the app to end: the window loop stops after the current
+    // frame and then posts Quit itself (so quit-time work runs once).
+    static void RequestQuit();
+    static bool QuitRequested();
+    static void ClearQuitRequest();
 };
 
 } // namespace eng

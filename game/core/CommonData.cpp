@@ -242,4 +242,4 @@ std::string CommonData::GetGameVersion() {
     return eng::Format("{0} {1}", std::string("Android") + " Version", "2.2");
 }
 
-void CommonData::QuitGame() { eng::Lifecycle::Post(eng::LifeEvent::Quit); }
+void CommonData::QuitGame() { eng::Lifecycle::RequestQuit(); }

@@ -297,14 +297,18 @@ int GameDataManager::LoadGameText(const std::string& text) {
 }
 
 void GameDataManager::KeepRejectedFile() {
-    std::string from = GetFilePath();
+    std::string copy = KeepRejectedCopy(GetFilePath());
+    if (!copy.empty()) lastRejectedCopy_ = copy;
+}
+
+std::string GameDataManager::KeepRejectedCopy(const std::string& from) {
     std::string to = from + ".rejected-" + eng::ToText(static_cast<int64_t>(eng::NowTicks()));
     if (eng::Files::Copy(from, to)) {
-        lastRejectedCopy_ = to;
         eng::Log::Info("存档已另存为 " + to);
-    } else {
-        eng::Log::Error("存档无法另存: " + to);
+        return to;
     }
+    eng::Log::Error("存档无法另存: " + to);
+    return {};
 }
 
 void GameDataManager::DelFile() {

@@ -124,6 +124,10 @@ public:
     void DelFile();
     // Where the last rejected game file was copied to ("" when none).
     const std::string& LastRejectedCopy() const { return lastRejectedCopy_; }
+    // Copies a file that could not be read to "<path>.rejected-<ticks>" beside
+    // it, so that the next save cannot wipe what the player had; returns the
+    // copy's path, empty when the copy failed.
+    static std::string KeepRejectedCopy(const std::string& path);
 
 private:
     int LoadGameText(const std::string& text);

@@ -21,12 +21,6 @@
 #include "people/PeopleInfo.h"
 #include "ui/ScroViewList.h"
 
-namespace {
-void SetPartText(ScroViewCell* cell, const char* path, const std::string& text) {
-    if (eng::Node* n = cell->Part(path))
-        if (auto* t = n->Get<eng::Text>()) t->SetText(text);
-}
-}  // namespace
 
 NewLifeUI::NewLifeUI(eng::Node* root) : root_(root) {
     if (!root_) return;
@@ -122,33 +116,6 @@ void NewLifeUI::PlayAnimation() {
 }
 
 void NewLifeUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
-    auto* peo = dynamic_cast<PeopleInfo*>(dataInfo);
-    if (!cell || !peo) return;
-    // The row's own texts, then the relatives screen's person-row renderer.
-    ::GameDataManager* data = GameManager::GameDataManager();
-    const int day = data ? data->Day : 1;
-    std::string title = ChengHuUI::GetChengHu(peo->TempChengHu, peo->TempSex, peo->TempIsBig);
-    SetPartText(cell, "name", peo->GetName());
-    SetPartText(cell, "title", title);
-    std::string age = peo->dateofBirth > day ? std::string("未出生")
-                                             : LgManager::GetLgById(60).empty() ? std::string()
-                                                                                 : eng::Format(LgManager::GetLgById(60), peo->Age());
-    SetPartText(cell, "des",
-                LgManager::GetSex(peo->Sex) + " · " + age + " · " + peo->GetXingZuoName() + " · " + peo->GetPlaceName());
-    SetPartText(cell, "des2",
-                LgManager::GetKeyValue(LgManager::GetLgById(13), CommonData::MoneySplit(peo->Deposit())) + "    " +
-                    DataEnum::GetXueLiType(peo->XueLi));
-    std::string attrs;
-    for (int a = 0; a < PeoAttr_count; ++a) {
-        if (a) attrs += "  ";
-        attrs += eng::Format("{0}{1}", DataEnum::PeoAttrName(static_cast<PeoAttr>(a)), peo->GetPeoAttr(static_cast<PeoAttr>(a)));
-    }
-    SetPartText(cell, "attrs", attrs);
-    if (eng::Node* icon = cell->Part("icon"))
-        if (auto* img = icon->Get<eng::Image>()) {
-            img->SetSprite(peo->Sex ? "headicon/girl_head" : "headicon/boy_head");
-            img->label = title.empty() ? LgManager::GetSex(peo->Sex) : title;
-        }
     GuanXIUI::OnPeopleUpdateCell(cell, dataInfo, 1, 0);
 }
 

@@ -148,11 +148,16 @@ int ChengJiuManager::Open() {
         return -1;
     }
     std::string text;
-    if (!eng::Files::ReadText(path, text)) {
+    int result = -2;
+    if (eng::Files::ReadText(path, text)) {
+        result = OpenText(text);
+    } else {
         eng::Log::Info("成就被修改过");
-        return -2;
     }
-    return OpenText(text);
+    // The next save rewrites the file from what was loaded (nothing), so keep
+    // the rejected one beside it.
+    if (result == -2) GameDataManager::KeepRejectedCopy(path);
+    return result;
 }
 
 int ChengJiuManager::OpenText(const std::string& text) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/GameManagerTestEnv.h"
@@ -92,6 +93,25 @@ TEST(AchievementFile, AnyChangeGivesMinusTwoAndLoadsNothing) {
         EXPECT_EQ(r.GetCurProcess(ChengJiu_adpot_10), 0);
         EXPECT_EQ(r.GetCurProcess(chengjiu_playads), 1);
     }
+}
+
+TEST(AchievementFile, RejectedFileIsKeptBesideSoTheNextSaveLosesNothing) {
+    CoreTestEnv env;
+    const std::string tampered = "<tavilo todaydate=\"1218\"><processlist><p id=\"9\" v=\"7\" /></processlist>"
+                                 "\n<tail  time=\"00000000000000000000000000000000\"/>\n</tavilo>";
+    ASSERT_TRUE(eng::Files::WriteTextAtomic(kPath, tampered));
+    ChengJiuManager r;
+    EXPECT_EQ(r.Open(), -2);
+    r.Save();  // overwrites the achievement file with the empty state
+    std::string copyPath;
+    for (const auto& entry : std::filesystem::directory_iterator(eng::Files::DataFolder())) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("vestrama_achieve.xml.rejected-", 0) == 0) copyPath = entry.path().string();
+    }
+    ASSERT_FALSE(copyPath.empty());
+    std::string kept;
+    ASSERT_TRUE(eng::Files::ReadText(copyPath, kept));
+    EXPECT_EQ(kept, tampered);
 }
 
 TEST(AchievementCounters, AddCurProcessCreatesAtOneAndKeepsCounting) {

@@ -42,6 +42,28 @@ TEST(UiApp, RunsFramesHeadlessAndQuits) {
     EXPECT_EQ(Canvas::Main(), nullptr);
 }
 
+TEST(UiApp, AQuitRequestFromTheGameEndsTheLoopAndPostsQuitOnce) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!Fonts::Init()) GTEST_SKIP() << Fonts::MissingFontMessage();
+    int quits = 0;
+    int token = Lifecycle::Subscribe([&](LifeEvent e) { quits += e == LifeEvent::Quit; });
+    {
+        App app;
+        App::Options o;
+        o.frames = 1000;
+        ASSERT_TRUE(app.Init(o));
+        app.onFrame = [&] {
+            if (app.FramesRun() == 2) Lifecycle::RequestQuit();
+        };
+        EXPECT_EQ(app.Run(), 0);
+        EXPECT_EQ(app.FramesRun(), 3);
+    }
+    Lifecycle::Unsubscribe(token);
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(Lifecycle::QuitRequested());
+}
+
 TEST(UiApp, BadCommandLinesAreRefused) {
     const char* cases[][3] = {{"lifegame", "--frames", "x"}, {"lifegame", "--size", "wide"}, {"lifegame", "--bogus", ""}};
     for (auto& c : cases) {
