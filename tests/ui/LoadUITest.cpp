@@ -53,11 +53,15 @@ TEST(LoadUITest, AChangedGameFileStartsANewLife) {
 
 TEST(LoadUITest, TheAdsAreAskedToLoadOnTheDateAndAtTheEnd) {
     ShellTestEnv env({"unit-a"});
+    // Loads fail here, so the unit has no video and each request loads again.
+    eng::ads::RewardVideoSdk::Faults faults;
+    faults.loadError = true;
+    eng::ads::RewardVideoSdk::SetFaults(faults);
     const int before = eng::ads::RewardVideoSdk::LoadRequests();
     ASSERT_TRUE(env.FramesUntil([&] { return env.Load()->loadsate == LoadState_ing; }));
     EXPECT_EQ(eng::ads::RewardVideoSdk::LoadRequests(), before + 1);
     ASSERT_TRUE(env.FramesUntil([&] { return env.Load()->IsStartShown(); }));
-    // The second request finds the video of the first loaded or loading.
-    EXPECT_GE(eng::ads::RewardVideoSdk::LoadRequests(), before + 1);
+    EXPECT_EQ(eng::ads::RewardVideoSdk::LoadRequests(), before + 2);
     EXPECT_EQ(env.Load()->ProcessStr(), "100%");
+    eng::ads::RewardVideoSdk::SetFaults({});
 }

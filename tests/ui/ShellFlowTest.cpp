@@ -236,6 +236,29 @@ TEST(ShellFlowTest, TheHeirTakesOverFromTheRebirthBox) {
     t.Screenshot("func_heir");
 }
 
+TEST(ShellFlowTest, TheMainScreenFitsAWiderScreen) {
+    // A 3:4 tablet: the canvas blends towards fitting the height.
+    ShellTestEnv env({}, false, 1536, 2048);
+    eng::TestDriver& t = env.T();
+    EXPECT_NEAR(t.GetCanvas().Match(), 0.4944f, 0.001f);
+    ASSERT_TRUE(env.ToMainScreen());
+    env.Data()->Day += 18 * 360;
+    env.Root().UpdateInfo();
+    t.Frames(2);
+    const eng::Rect canvas = t.Root()->WorldRect();
+    const eng::Rect next = t.Find("saferect/funcui/nextyearbtn")->WorldRect();
+    const eng::Rect grid = t.Find("saferect/funcui/funcgrid")->WorldRect();
+    const eng::Rect log = t.Find("saferect/funcui/logpanel")->WorldRect();
+    const eng::Rect attrs = t.Find("saferect/funcui/attrpanel")->WorldRect();
+    EXPECT_GE(next.y, canvas.y);
+    EXPECT_GE(grid.y, next.yMax());
+    EXPECT_GE(log.y, grid.yMax());
+    EXPECT_LE(log.yMax(), attrs.y);
+    EXPECT_GT(log.h, 150);  // still room for a few lines
+    t.Screenshot("func_tablet");
+    EXPECT_TRUE(t.Click("saferect/funcui/funcgrid/setnode"));
+}
+
 TEST(ShellFlowTest, TheGameStartsAndQuitsAfterNFramesWithoutADisplay) {
     ShellDateServer server;
     std::string folder = (std::filesystem::temp_directory_path() / ("shell-run-" + std::to_string(::getpid()))).string();

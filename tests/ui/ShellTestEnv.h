@@ -115,7 +115,8 @@ private:
 class ShellTestEnv {
 public:
     // unitIds empty: no ad unit, so every video request is granted at once.
-    explicit ShellTestEnv(std::vector<std::string> unitIds = {}, bool failingDates = false) {
+    explicit ShellTestEnv(std::vector<std::string> unitIds = {}, bool failingDates = false, int screenW = 1080,
+                          int screenH = 1920) {
         static std::atomic<int> serial{0};
         folder_ = (std::filesystem::temp_directory_path() /
                    ("shell-" + std::to_string(::getpid()) + "-" + std::to_string(serial++)))
@@ -136,7 +137,7 @@ public:
         eng::Log::SetQuiet(true);
         eng::Scheduler::Clear();
         eng::ads::RewardVideoSdk::Reset();
-        driver = std::make_unique<eng::TestDriver>();
+        driver = std::make_unique<eng::TestDriver>(screenW, screenH);
         game = std::make_unique<GameStart>(driver->GetCanvas());
         game->Start();
     }
@@ -144,6 +145,7 @@ public:
         game.reset();
         driver.reset();
         eng::ads::RewardVideoSdk::Reset();
+        eng::ads::RewardVideoSdk::SetFaults({});
         eng::Scheduler::Clear();
         eng::Clock::UseVirtual(false);
         std::error_code ec;
