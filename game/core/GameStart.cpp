@@ -14,8 +14,8 @@
 #include "people/ChengHuUI.h"
 #include "ui/FlyUI.h"
 #include "ui/FuncUI.h"
-#include "ui/LogNodeView.h"
-#include "ui/PopBoxNodeView.h"
+#include "ui/LogUI.h"
+#include "ui/PopBoxUI.h"
 #include "ui/SetUI.h"
 #include "ui/ShopingUI.h"
 
@@ -45,8 +45,11 @@ GameStart::GameStart(eng::Canvas& canvas) {
     auto shop = std::make_unique<ShopingUI>(eng::LoadLayout("shop", saferect_));
     ScreenPlaceholder::RegisterAll(*gm_, saferect_);
     auto fly = std::make_unique<FlyUI>(eng::LoadLayout("fly", saferect_));
-    boxView_ = std::make_unique<PopBoxNodeView>(gm_->popboxui, saferect_);
-    logView_ = std::make_unique<LogNodeView>(gm_->logui, saferect_);
+    // The message box over the screens, the toast over the box.
+    if (!gm_->popboxui->BindNode(eng::LoadLayout("popbox", saferect_)))
+        eng::Log::Error("popbox layout lacks the parts of the message box");
+    if (!gm_->logui->BindNode(eng::LoadLayout("log", saferect_)))
+        eng::Log::Error("log layout lacks the text of the toast");
 
     load_ = load.get();
     func_ = func.get();
@@ -67,9 +70,7 @@ GameStart::GameStart(eng::Canvas& canvas) {
 }
 
 GameStart::~GameStart() {
-    // The views and the ad service go before the scene root they call.
-    logView_.reset();
-    boxView_.reset();
+    // The ad service goes before the scene root it calls.
     ads_.reset();
     gm_.reset();
     music_.reset();

@@ -12,10 +12,8 @@ class FlyUI;
 class FuncUI;
 class GameManager;
 class LoadUI;
-class LogNodeView;
 class MusicManager;
 class NewLifeUI;
-class PopBoxNodeView;
 class SetUI;
 class ShopingUI;
 
@@ -51,8 +49,6 @@ private:
     std::unique_ptr<MusicManager> music_;
     std::unique_ptr<GameManager> gm_;
     std::unique_ptr<AdsManager> ads_;
-    std::unique_ptr<PopBoxNodeView> boxView_;
-    std::unique_ptr<LogNodeView> logView_;
     eng::Node* saferect_ = nullptr;
     LoadUI* load_ = nullptr;
     NewLifeUI* newlife_ = nullptr;
