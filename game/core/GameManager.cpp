@@ -10,6 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/ui/Widgets.h"
 #include "economy/HouseManager.h"
 #include "economy/SheChiPinManager.h"
 #include "economy/WorkManager.h"
@@ -231,6 +232,19 @@ bool GameManager::SaveGame() {
     return ok;
 }
 
-void GameManager::SetUpdateGameTime(int64_t ms) { updategametimetext = eng::Format("更新耗时: {0} ms ", ms); }
+void GameManager::SetUpdateGameTime(int64_t ms) {
+    updategametimetext = eng::Format("更新耗时: {0} ms ", ms);
+    if (updateTimeNode_) updateTimeNode_->SetText(updategametimetext);
+}
 
-void GameManager::SetSaveFileTime(int64_t ms) { savefiletimetext = eng::Format("存档耗时: {0} ms ", ms); }
+void GameManager::SetSaveFileTime(int64_t ms) {
+    savefiletimetext = eng::Format("存档耗时: {0} ms ", ms);
+    if (saveTimeNode_) saveTimeNode_->SetText(savefiletimetext);
+}
+
+void GameManager::BindTimingTexts(eng::Text* saveText, eng::Text* updateText) {
+    saveTimeNode_ = saveText;
+    updateTimeNode_ = updateText;
+    if (saveTimeNode_) saveTimeNode_->SetText(savefiletimetext);
+    if (updateTimeNode_) updateTimeNode_->SetText(updategametimetext);
+}

@@ -15,6 +15,7 @@ class TurnBased;
 class GameDataManager;
 class PopBoxUI;
 class LogUI;
+namespace eng { class Text; }
 
 // The screen in pixels and its safe area (from the bottom edge).
 struct ScreenMetrics {
@@ -99,14 +100,18 @@ public:
     void SetUpdateGameTime(int64_t ms);
     void SetSaveFileTime(int64_t ms);
 
-    // The two on-screen timing texts the main screen shows.
+    // The two on-screen timing texts: the last save's and the last year
+    // end's duration. The texts are kept here and shown on the bound nodes.
     std::string savefiletimetext;
     std::string updategametimetext;
+    void BindTimingTexts(eng::Text* saveText, eng::Text* updateText);
 
 private:
     // The stamina test and spend used while no stamina bar is plugged in.
     bool SpendStamina(int costtili);
 
+    eng::Text* saveTimeNode_ = nullptr;
+    eng::Text* updateTimeNode_ = nullptr;
     GameManager* previous_ = nullptr;  // the instance before this one (tests nest them)
     ScreenFit screenFit_;
     std::unique_ptr<::NetWorkTime> netWorkTime_;

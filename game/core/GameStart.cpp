@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Node.h"
+#include "engine/ui/Widgets.h"
 #include "people/ChengHuUI.h"
 #include "ui/FlyUI.h"
 #include "ui/FuncUI.h"
@@ -50,6 +51,28 @@ GameStart::GameStart(eng::Canvas& canvas) {
         eng::Log::Error("popbox layout lacks the parts of the message box");
     if (!gm_->logui->BindNode(eng::LoadLayout("log", saferect_)))
         eng::Log::Error("log layout lacks the text of the toast");
+
+    // The two timing texts (last save, last year end), small in the bottom
+    // left corner over every screen; they take no touches.
+    eng::Node* diag = canvas.Root()->AddChild("timingtexts");
+    diag->SetAnchors({0, 0}, {1, 0});
+    diag->pivot = {0, 0};
+    diag->sizeDelta = {0, 64};
+    diag->anchoredPosition = {0, 0};
+    eng::Text* timing[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        eng::Node* n = diag->AddChild(i == 0 ? "savefiletimetext" : "updategametimetext");
+        n->SetAnchors({i * 0.5f, 0}, {i * 0.5f + 0.5f, 1});
+        n->sizeDelta = {-24, 0};
+        n->anchoredPosition = {0, 0};
+        eng::Text* t = n->AddComponent<eng::Text>();
+        t->fontSize = 22;
+        t->color = eng::Color(120, 120, 120, 200);
+        t->alignment = eng::TextAnchor::LowerLeft;
+        t->raycastTarget = false;
+        timing[i] = t;
+    }
+    gm_->BindTimingTexts(timing[0], timing[1]);
 
     load_ = load.get();
     func_ = func.get();

@@ -2,29 +2,9 @@
 // The family-industry screen. The full screen is not drawn yet: a plain panel
 // (when one is bound) stands for it.
 
-#include "core/IUIManager.h"
+#include "economy/PlaceholderScreen.h"
 
-namespace eng { class Node; }
-class CellDataInfo;
-class PeopleInfo;
-class SchoolInfo;
-class ScroViewCell;
-
-class ProduceUI : public IUIManager {
+class ProduceUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "家族产业";
-
-    void Init() override;
-    void Show() override;
-    void Hide() override;
-    bool IsShowIng() const;
-    // Back: the back sound, hide, redraw the main screen.
-    void BackClick();
-    // The panel that stands for the screen (may stay null).
-    void BindPanel(eng::Node* panel) { panel_ = panel; }
-
-private:
-    void Open();
-    bool isShow_ = false;
-    eng::Node* panel_ = nullptr;
 };

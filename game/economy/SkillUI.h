@@ -2,29 +2,11 @@
 // The player's skill screen. The full screen is not drawn yet: a plain panel
 // (when one is bound) stands for it.
 
-#include "core/IUIManager.h"
+#include "economy/PlaceholderScreen.h"
 
-namespace eng { class Node; }
-class CellDataInfo;
-class PeopleInfo;
-class SchoolInfo;
-class ScroViewCell;
-
-class SkillUI : public IUIManager {
+class SkillUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "技能";
 
-    void Init() override;
     void Show() override;
-    void Hide() override;
-    bool IsShowIng() const;
-    // Back: the back sound, hide, redraw the main screen.
-    void BackClick();
-    // The panel that stands for the screen (may stay null).
-    void BindPanel(eng::Node* panel) { panel_ = panel; }
-
-private:
-    void Open();
-    bool isShow_ = false;
-    eng::Node* panel_ = nullptr;
 };

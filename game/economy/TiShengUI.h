@@ -1,36 +1,11 @@
 #pragma once
 // The improvement courses for a person. The full screen is not drawn yet: a plain panel
 // (when one is bound) stands for it.
-#include <functional>
+#include "economy/PersonScreen.h"
 
-#include "core/IUIManager.h"
-
-namespace eng { class Node; }
-class CellDataInfo;
-class PeopleInfo;
-class SchoolInfo;
-class ScroViewCell;
-using CommonClickDelegate = std::function<void(int)>;
-
-class TiShengUI : public IUIManager {
+class TiShengUI : public PersonScreen {
 public:
     static constexpr const char* Purpose = "提升";
 
-    void Init() override;
-    void Show() override;
-    void Hide() override;
-    bool IsShowIng() const;
-    // Back: the back sound, hide, redraw the main screen.
-    void BackClick();
-    // The panel that stands for the screen (may stay null).
-    void BindPanel(eng::Node* panel) { panel_ = panel; }
-
-    void Show(PeopleInfo* peo);
-    PeopleInfo* targetPeo = nullptr;
-    CommonClickDelegate onCloseEvent;
-
-private:
-    void Open();
-    bool isShow_ = false;
-    eng::Node* panel_ = nullptr;
+    void BackClick() override;
 };

@@ -26,8 +26,7 @@ bool AdultSelfEvent::Update(int day) {
     int phrase = 30 + eng::Random::Range(0, 9);
     std::string text = eng::Format("{0}\n「{1}」\n{2}", LgManager::GetEventLgById(29), LgManager::GetEventLgById(phrase),
                                    eng::Format(LgManager::GetEventLgById(39), CommonData::MoneySplit(addm.GetShowValue())));
-    EventBox::Record(text);
-    EventBox::Show("", text, {LgManager::GetLgById(119), LgManager::GetLgById(265)}, [this](int i) {
+    EventBox::RecordAndShow(text, {LgManager::GetLgById(119), LgManager::GetLgById(265)}, [this](int i) {
         if (i != 0) return EventBox::FinishQuiet(this);
         EventBox::PlayAds([this]() {
             if (PeopleInfo* p = EventBox::Player()) p->AddMoney(addm.GetShowValue());

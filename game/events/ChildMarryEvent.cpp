@@ -68,8 +68,7 @@ bool ChildMarryEvent::Update(int day) {
                        }
                        if (self) self->AddPeoAttr(changes);
                        out += "\n" + DataEnum::PeoAttrChange(changes);
-                       EventBox::Record(out);
-                       EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+                       EventBox::Conclude(this, out);
                        return 1;
                    });
     EventBox::Record(text);

@@ -6,6 +6,7 @@
 #include "core/RecordManager.h"
 #include "engine/Random.h"
 #include "events/GameEvent.h"
+#include "names/PeopleName.h"
 #include "people/FamilyManager.h"
 #include "ads/AdsManager.h"
 #include "people/PeoPleListUI.h"
@@ -19,6 +20,12 @@ GameDataManager* Data() { return GameManager::GameDataManager(); }
 PeopleInfo* Player() {
     GameDataManager* d = Data();
     return d && d->FamilyM() ? d->FamilyM()->SelfInfo : nullptr;
+}
+
+PeopleInfo* PlayerOrStop(GameEvent* ev) {
+    PeopleInfo* p = Player();
+    if (!p && ev) ev->IsDone = true;
+    return p;
 }
 
 bool Show(const std::string& title, const std::string& des, std::initializer_list<std::string> btns,
@@ -54,9 +61,24 @@ void Record(const std::string& text) {
     if (d && d->RecordM()) d->RecordM()->AddRecord(text, 0);
 }
 
+bool RecordAndShow(const std::string& text, std::initializer_list<std::string> btns, PopBoxDelegate cb) {
+    Record(text);
+    return Show("", text, btns, std::move(cb));
+}
+
+void Conclude(GameEvent* ev, const std::string& text, const std::string& btn) {
+    RecordAndShow(text, {btn}, [ev](int) { return Finish(ev); });
+}
+
 void Toast(const std::string& text, bool error) {
     if (GameManager::Instance && GameManager::Instance->LogUI())
         GameManager::Instance->LogUI()->Show(text, error ? LogType_error : LogType_good);
+}
+
+void ChangeCofToast(PeopleInfo* peo, int a) {
+    PeopleInfo* p = Player();
+    if (peo && p) peo->AddCof(p->PeoPleID, a);
+    Toast(LgManager::HaoGanDuStr(a), false);
 }
 
 void PlayAds(std::function<void()> onOk) {
@@ -88,6 +110,17 @@ int SeededRange(int a, int b) {
 int PlayerAge() {
     PeopleInfo* p = Player();
     return p ? p->Age() : 0;
+}
+
+std::string Classmate(bool& sex, int32_t& surnameid, int32_t& nameid, int flip) {
+    PeopleInfo* p = Player();
+    sex = p ? p->Sex : false;
+    if (eng::Random::Range(0, 100) < flip) sex = !sex;
+    int s = 0, n = 0;
+    PeopleName::RandomFullName(sex, s, n);
+    surnameid = s;
+    nameid = n;
+    return PeopleName::GetFullName(sex, s, n);
 }
 
 bool CanPay(int64_t money) {

@@ -19,19 +19,29 @@ namespace EventBox {
 GameDataManager* Data();
 // The player's record, or null.
 PeopleInfo* Player();
+// The player; without one the event is marked done and null comes back.
+PeopleInfo* PlayerOrStop(GameEvent* ev);
 // Puts up the box; true when it is up.
 bool Show(const std::string& title, const std::string& des, std::initializer_list<std::string> btns,
           PopBoxDelegate cb);
-// "确  定".
-const std::string& OkText();
 // Marks the event done and redraws the main screen; returns 0 (the box closes).
 int Finish(GameEvent* ev);
 // The same without the redraw.
 int FinishQuiet(GameEvent* ev);
+// "确  定".
+const std::string& OkText();
 // A line of the life log, style 0.
 void Record(const std::string& text);
+// Records the text in the life log and puts it up in a box without a title.
+bool RecordAndShow(const std::string& text, std::initializer_list<std::string> btns, PopBoxDelegate cb);
+// Records the text and puts it up with one button (OK unless given); closing the
+// box finishes the event.
+void Conclude(GameEvent* ev, const std::string& text, const std::string& btn = OkText());
 // A toast.
 void Toast(const std::string& text, bool error);
+// Changes the person's affection toward the player by a (when both are there)
+// and toasts the change.
+void ChangeCofToast(PeopleInfo* peo, int a);
 // Starts a rewarded ad; onOk runs only when the ad played to its end.
 void PlayAds(std::function<void()> onOk);
 // Shows persons in the person picker over the box.
@@ -41,6 +51,9 @@ void ShowPeople(const std::string& title, const std::vector<PeopleInfo*>& people
 int SeededRange(int a, int b);
 // The player's age in whole years, 0 without a player.
 int PlayerAge();
+// A classmate: the player's sex, flipped when a draw 0..99 falls below flip,
+// and a random full name; the sex and name ids are stored for later. Returns the name.
+std::string Classmate(bool& sex, int32_t& surnameid, int32_t& nameid, int flip);
 // Refuses a payment the player's savings cannot cover (toast text 39); true when it can be paid.
 bool CanPay(int64_t money);
 

@@ -21,12 +21,10 @@ GuGeJinQiEvent::GuGeJinQiEvent(int beginTime) : GameEvent(beginTime) {
 bool GuGeJinQiEvent::Update(int day) {
     constexpr int64_t kPrice = 10000;
     std::string text = eng::Format(LgManager::GetEventLgById(52), CommonData::MoneySplit(kPrice));
-    EventBox::Record(text);
-    EventBox::Show("", text, {LgManager::GetEventLgById(53), LgManager::GetEventLgById(54)}, [this](int i) {
+    EventBox::RecordAndShow(text, {LgManager::GetEventLgById(53), LgManager::GetEventLgById(54)}, [this](int i) {
         if (i == 0) {
             std::string out = LgManager::GetEventLgById(55);
-            EventBox::Record(out);
-            EventBox::Show("", out, {LgManager::GetEventLgById(60)}, [this](int) { return EventBox::Finish(this); });
+            EventBox::Conclude(this, out, LgManager::GetEventLgById(60));
             return 1;
         }
         PeopleInfo* p = EventBox::Player();
@@ -49,8 +47,7 @@ bool GuGeJinQiEvent::Update(int day) {
             out = LgManager::GetEventLgById(56) + "\n" + DataEnum::PeoAttrChange(changes);
             btn = LgManager::GetEventLgById(59);
         }
-        EventBox::Record(out);
-        EventBox::Show("", out, {btn}, [this](int) { return EventBox::Finish(this); });
+        EventBox::Conclude(this, out, btn);
         return 1;
     });
     return true;

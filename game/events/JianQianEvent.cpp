@@ -41,8 +41,7 @@ bool JianQianEvent::Update(int day) {
                        }
                        if (p) p->AddPeoAttr(changes);
                        out += "\n" + DataEnum::PeoAttrChange(changes);
-                       EventBox::Record(out);
-                       EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+                       EventBox::Conclude(this, out);
                        if (i == 0 && p) p->AddMoney(money.GetShowValue());
                        return 1;
                    });

@@ -8,7 +8,6 @@
 #include "engine/Format.h"
 #include "engine/Random.h"
 #include "events/EventBox.h"
-#include "names/PeopleName.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 
@@ -18,50 +17,35 @@ KaoShiChaoXiEvent::KaoShiChaoXiEvent(int beginTime) : GameEvent(beginTime) {
     Priority = low;
 }
 
-namespace {
-// The classmate: the player's sex, flipped below the threshold, and a random name.
-std::string Classmate(bool& sex, int32_t& surnameid, int32_t& nameid, int flip) {
-    PeopleInfo* p = EventBox::Player();
-    sex = p ? p->Sex : false;
-    if (eng::Random::Range(0, 100) < flip) sex = !sex;
-    int s = 0, n = 0;
-    PeopleName::RandomFullName(sex, s, n);
-    surnameid = s;
-    nameid = n;
-    return PeopleName::GetFullName(sex, s, n);
-}
-}  // namespace
-
 bool KaoShiChaoXiEvent::Update(int day) {
-    std::string name = Classmate(sex, surnameid, nameid, 10);
+    std::string name = EventBox::Classmate(sex, surnameid, nameid, 10);
     std::string text = eng::Format(LgManager::GetEventLgById(118), name);
-    EventBox::Record(text);
-    EventBox::Show("", text,
-                   {LgManager::GetEventLgById(119), LgManager::GetEventLgById(120), LgManager::GetEventLgById(121),
-                    LgManager::GetEventLgById(127)},
-                   [this, name](int i) {
-                       std::string out;
-                       if (i == 0) {
-                           out = eng::Format(LgManager::GetEventLgById(122), name);
-                       } else if (i == 1) {
-                           int r = eng::Random::Range(0, 100);
-                           if (r < 40) {
-                               out = eng::Format(LgManager::GetEventLgById(123), name);
-                           } else if (r < 80) {
-                               out = eng::Format(LgManager::GetEventLgById(124), name);
-                           } else {
-                               PeoAttrInfo c(PeoAttr_xq, -eng::Random::Range(1, 4));
-                               if (PeopleInfo* p = EventBox::Player()) p->AddPeoAttr(c);
-                               out = eng::Format(LgManager::GetEventLgById(125), name) + "\n" + DataEnum::PeoAttrChange(c);
-                           }
-                       } else if (i == 2) {
-                           out = eng::Format(LgManager::GetEventLgById(126), name);
-                       } else {
-                           out = eng::Format(LgManager::GetEventLgById(128), name);
-                       }
-                       EventBox::Record(out);
-                       EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
-                       return 1;
-                   });
+    EventBox::RecordAndShow(text,
+                            {LgManager::GetEventLgById(119), LgManager::GetEventLgById(120),
+                             LgManager::GetEventLgById(121), LgManager::GetEventLgById(127)},
+                            [this, name](int i) {
+                                std::string out;
+                                if (i == 0) {
+                                    out = eng::Format(LgManager::GetEventLgById(122), name);
+                                } else if (i == 1) {
+                                    int r = eng::Random::Range(0, 100);
+                                    if (r < 40) {
+                                        out = eng::Format(LgManager::GetEventLgById(123), name);
+                                    } else if (r < 80) {
+                                        out = eng::Format(LgManager::GetEventLgById(124), name);
+                                    } else {
+                                        PeoAttrInfo c(PeoAttr_xq, -eng::Random::Range(1, 4));
+                                        if (PeopleInfo* p = EventBox::Player()) p->AddPeoAttr(c);
+                                        out = eng::Format(LgManager::GetEventLgById(125), name) + "\n" +
+                                              DataEnum::PeoAttrChange(c);
+                                    }
+                                } else if (i == 2) {
+                                    out = eng::Format(LgManager::GetEventLgById(126), name);
+                                } else {
+                                    out = eng::Format(LgManager::GetEventLgById(128), name);
+                                }
+                                EventBox::Conclude(this, out);
+                                return 1;
+                            });
     return true;
 }

@@ -24,8 +24,7 @@ LearnIngPlayXiangqiEvent::LearnIngPlayXiangqiEvent(int beginTime) : GameEvent(be
 
 namespace {
 int Done(LearnIngPlayXiangqiEvent* ev, const std::string& out) {
-    EventBox::Record(out);
-    EventBox::Show("", out, {EventBox::OkText()}, [ev](int) { return EventBox::Finish(ev); });
+    EventBox::Conclude(ev, out);
     return 1;
 }
 
@@ -69,44 +68,42 @@ int Fight(LearnIngPlayXiangqiEvent* ev, int i) {
 
 bool LearnIngPlayXiangqiEvent::Update(int day) {
     std::string text = LgManager::GetEventLgById(68);
-    EventBox::Record(text);
-    EventBox::Show("", text, {LgManager::GetEventLgById(69), LgManager::GetEventLgById(70), LgManager::GetEventLgById(71)},
-                   [this](int i) {
-                       PeopleInfo* p = EventBox::Player();
-                       if (!p) return EventBox::Finish(this);
-                       if (i == 0) {
-                           if (EventBox::SeededRange(0, 100) >= 50) return Done(this, LgManager::GetEventLgById(73));
-                           int gain = eng::Random::Range(1, 4);
-                           p->SetPeoAttr(PeoAttr_xq, std::min(255, p->GetPeoAttr(PeoAttr_xq) + gain));
-                           return Done(this, LgManager::GetEventLgById(72) + "\n" +
-                                                 DataEnum::PeoAttrChange(PeoAttrInfo(PeoAttr_xq, gain)));
-                       }
-                       if (i == 1) {
-                           int draw = EventBox::SeededRange(0, 100);
-                           if (draw < 75 || p->GetTianFu(tianfu_xiangqi)) {
-                               int loss = eng::Random::Range(2, 6);
-                               p->SetPeoAttr(PeoAttr_xq, p->GetPeoAttr(PeoAttr_xq) - loss);
-                               return Done(this, LgManager::GetEventLgById(74) + "\n" +
-                                                     DataEnum::PeoAttrChange(PeoAttrInfo(PeoAttr_xq, -loss)));
-                           }
-                           TianFuInfo* t = TianFuManager::AddTianFu(p, tianfu_xiangqi);
-                           return Done(this, eng::Format(LgManager::GetEventLgById(75), t ? t->GetName() : std::string()));
-                       }
-                       std::vector<PeoAttrInfo> changes{PeoAttrInfo(PeoAttr_xq, eng::Random::Range(1, 3)),
-                                                        PeoAttrInfo(PeoAttr_ms, eng::Random::Range(1, 3))};
-                       p->AddPeoAttr(changes);
-                       std::string out = LgManager::GetEventLgById(76) + "\n" + DataEnum::PeoAttrChange(changes);
-                       EventBox::Record(out);
-                       EventBox::Show("", out, {EventBox::OkText()}, [this](int) {
-                           std::string fight = LgManager::GetEventLgById(77);
-                           EventBox::Record(fight);
-                           EventBox::Show("", fight,
-                                          {LgManager::GetEventLgById(78), LgManager::GetEventLgById(79),
-                                           LgManager::GetEventLgById(80)},
-                                          [this](int k) { return Fight(this, k); });
-                           return 1;
-                       });
-                       return 1;
-                   });
+    EventBox::RecordAndShow(
+        text, {LgManager::GetEventLgById(69), LgManager::GetEventLgById(70), LgManager::GetEventLgById(71)},
+        [this](int i) {
+            PeopleInfo* p = EventBox::Player();
+            if (!p) return EventBox::Finish(this);
+            if (i == 0) {
+                if (EventBox::SeededRange(0, 100) >= 50) return Done(this, LgManager::GetEventLgById(73));
+                int gain = eng::Random::Range(1, 4);
+                p->SetPeoAttr(PeoAttr_xq, std::min(255, p->GetPeoAttr(PeoAttr_xq) + gain));
+                return Done(this, LgManager::GetEventLgById(72) + "\n" +
+                                      DataEnum::PeoAttrChange(PeoAttrInfo(PeoAttr_xq, gain)));
+            }
+            if (i == 1) {
+                int draw = EventBox::SeededRange(0, 100);
+                if (draw < 75 || p->GetTianFu(tianfu_xiangqi)) {
+                    int loss = eng::Random::Range(2, 6);
+                    p->SetPeoAttr(PeoAttr_xq, p->GetPeoAttr(PeoAttr_xq) - loss);
+                    return Done(this, LgManager::GetEventLgById(74) + "\n" +
+                                          DataEnum::PeoAttrChange(PeoAttrInfo(PeoAttr_xq, -loss)));
+                }
+                TianFuInfo* t = TianFuManager::AddTianFu(p, tianfu_xiangqi);
+                return Done(this, eng::Format(LgManager::GetEventLgById(75), t ? t->GetName() : std::string()));
+            }
+            std::vector<PeoAttrInfo> changes{PeoAttrInfo(PeoAttr_xq, eng::Random::Range(1, 3)),
+                                             PeoAttrInfo(PeoAttr_ms, eng::Random::Range(1, 3))};
+            p->AddPeoAttr(changes);
+            std::string out = LgManager::GetEventLgById(76) + "\n" + DataEnum::PeoAttrChange(changes);
+            EventBox::RecordAndShow(out, {EventBox::OkText()}, [this](int) {
+                std::string fight = LgManager::GetEventLgById(77);
+                EventBox::RecordAndShow(
+                    fight,
+                    {LgManager::GetEventLgById(78), LgManager::GetEventLgById(79), LgManager::GetEventLgById(80)},
+                    [this](int k) { return Fight(this, k); });
+                return 1;
+            });
+            return 1;
+        });
     return true;
 }

@@ -39,7 +39,6 @@ bool LiuYiSelfEvent::Update(int day) {
     std::string text = eng::Format(LgManager::GetEventLgById(gift), ChengHuUI::GetChengHu(giver->TempChengHu, false, false),
                                    giver->GetName()) +
                        "\n(" + LgManager::HaoGanDuStr(gain) + ")";
-    EventBox::Record(text);
-    EventBox::Show("", text, {EventBox::OkText()}, [this](int) { return EventBox::FinishQuiet(this); });
+    EventBox::RecordAndShow(text, {EventBox::OkText()}, [this](int) { return EventBox::FinishQuiet(this); });
     return true;
 }

@@ -37,9 +37,7 @@ bool NpcBirthdayEvent::Update(int day) {
                        } else {
                            a = -eng::Random::Range(6, 12);
                        }
-                       PeopleInfo* p = EventBox::Player();
-                       if (targetPeo && p) targetPeo->AddCof(p->PeoPleID, a);
-                       EventBox::Toast(LgManager::HaoGanDuStr(a), false);
+                       EventBox::ChangeCofToast(targetPeo, a);
                        return EventBox::Finish(this);
                    });
     EventBox::Record(text);

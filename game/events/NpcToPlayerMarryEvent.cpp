@@ -75,8 +75,7 @@ bool NpcToPlayerMarryEvent::Update(int day) {
             player->AddCof(npc->PeoPleID, eng::Random::Range(10, 20));
             npc->AddCof(player->PeoPleID, eng::Random::Range(10, 20));
             out = eng::Format(LgManager::GetEventLgById(173), npc->GetName()) + "\n" + DataEnum::PeoAttrChange(changes);
-            EventBox::Record(out);
-            EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+            EventBox::Conclude(this, out);
             FamilyManager::JieHun(npc, player);
             return 1;
         }
@@ -95,8 +94,7 @@ bool NpcToPlayerMarryEvent::Update(int day) {
                   DataEnum::PeoAttrChange(changes);
             FamilyManager::FenShou(player, npc);
         }
-        EventBox::Record(out);
-        EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+        EventBox::Conclude(this, out);
         return 1;
     });
     EventBox::Record(text);

@@ -49,8 +49,7 @@ int HuiDa(NpcWenTiEvent* ev, int type) {
         out = eng::Format(LgManager::GetEventLgById(199), ev->chenghustr, name) + DataEnum::PeoAttrChange(changes);
     }
     if (self) self->AddPeoAttr(changes);
-    EventBox::Record(out);
-    EventBox::Show("", out, {EventBox::OkText()}, [ev](int) { return EventBox::Finish(ev); });
+    EventBox::Conclude(ev, out);
     return 1;
 }
 }  // namespace

@@ -25,9 +25,7 @@ bool PlayerBirthdayEvent::Update(int day) {
                                    self ? self->Age() : 0, chenghustr, name, LgManager::RandomFuQiBirthdayDes());
     EventBox::Show("", text, {LgManager::GetEventLgById(193)}, [this](int) {
         int a = eng::Random::Range(5, 10);
-        PeopleInfo* p = EventBox::Player();
-        if (targetPeo && p) targetPeo->AddCof(p->PeoPleID, a);
-        EventBox::Toast(LgManager::HaoGanDuStr(a), false);
+        EventBox::ChangeCofToast(targetPeo, a);
         return EventBox::Finish(this);
     });
     EventBox::Record(text);

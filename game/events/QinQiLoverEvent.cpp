@@ -52,8 +52,7 @@ bool QinQiLoverEvent::Update(int day) {
                            targetpeo_1->AddCof(pid, -eng::Random::Range(3, 8));
                            out = LgManager::GetEventLgById(225);
                        }
-                       EventBox::Record(out);
-                       EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+                       EventBox::Conclude(this, out);
                        return 1;
                    });
     EventBox::Record(text);

@@ -67,8 +67,7 @@ bool QinQiMarryEvent::Update(int day) {
                        } else {
                            out = LgManager::GetEventLgById(97);
                        }
-                       EventBox::Record(out);
-                       EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+                       EventBox::Conclude(this, out);
                        return 1;
                    });
     EventBox::Record(text);

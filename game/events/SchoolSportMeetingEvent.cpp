@@ -28,16 +28,12 @@ int RunLevel(PeopleInfo* p) {
 }  // namespace
 
 bool SchoolSportMeetingEvent::Update(int day) {
-    PeopleInfo* self = EventBox::Player();
-    if (!self) {
-        IsDone = true;
-        return false;
-    }
+    PeopleInfo* self = EventBox::PlayerOrStop(this);
+    if (!self) return false;
     if (step == 0) {
         step = 1;
         std::string text = LgManager::GetEventLgById(85);
-        EventBox::Record(text);
-        EventBox::Show("", text, {LgManager::GetEventLgById(86), LgManager::GetEventLgById(87)}, [this](int i) {
+        EventBox::RecordAndShow(text, {LgManager::GetEventLgById(86), LgManager::GetEventLgById(87)}, [this](int i) {
             seltype = i;
             return 0;
         });
@@ -55,8 +51,7 @@ bool SchoolSportMeetingEvent::Update(int day) {
             changes.emplace_back(PeoAttr_xq, 1);
             self->AddPeoAttr(changes);
             out = LgManager::GetEventLgById(92) + "\n" + DataEnum::PeoAttrChange(changes);
-            EventBox::Record(out);
-            EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+            EventBox::Conclude(this, out);
             return true;
         }
         int L = RunLevel(self);
@@ -67,16 +62,14 @@ bool SchoolSportMeetingEvent::Update(int day) {
             self->AddPeoAttr(changes);
             out = eng::Format(LgManager::GetEventLgById(89), eng::Random::Range(2, 8)) + "\n" +
                   DataEnum::PeoAttrChange(changes);
-            EventBox::Record(out);
-            EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+            EventBox::Conclude(this, out);
             return true;
         }
         changes.emplace_back(PeoAttr_xq, b);
         changes.emplace_back(PeoAttr_ms, eng::Random::Range(1, 3));
         self->AddPeoAttr(changes);
         out = LgManager::GetEventLgById(88) + "\n" + DataEnum::PeoAttrChange(changes);
-        EventBox::Record(out);
-        EventBox::Show("", out, {EventBox::OkText()}, [](int) { return 0; });
+        EventBox::RecordAndShow(out, {EventBox::OkText()}, [](int) { return 0; });
         return true;
     }
     step = 77;
@@ -89,15 +82,13 @@ bool SchoolSportMeetingEvent::Update(int day) {
         int64_t prize = self->GetSchoolInfo()->GetSchLvl() == 4 ? 2000 : 5000;
         out = eng::Format(LgManager::GetEventLgById(90), CommonData::MoneySplit(prize)) + "\n" +
               DataEnum::PeoAttrChange(changes);
-        EventBox::Record(out);
-        EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+        EventBox::Conclude(this, out);
         self->AddMoney(prize);
     } else {
         changes.emplace_back(PeoAttr_xq, -eng::Random::Range(1, 3));
         self->AddPeoAttr(changes);
         out = LgManager::GetEventLgById(91) + "\n" + DataEnum::PeoAttrChange(changes);
-        EventBox::Record(out);
-        EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+        EventBox::Conclude(this, out);
     }
     return true;
 }

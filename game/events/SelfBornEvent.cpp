@@ -22,11 +22,8 @@ SelfBornEvent::SelfBornEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool SelfBornEvent::Update(int day) {
-    PeopleInfo* self = EventBox::Player();
-    if (!self) {
-        IsDone = true;
-        return false;
-    }
+    PeopleInfo* self = EventBox::PlayerOrStop(this);
+    if (!self) return false;
     PeopleInfo* f = self->Father();
     PeopleInfo* m = self->Mother();
     int h = eng::Random::Range(0, 24);
@@ -37,7 +34,6 @@ bool SelfBornEvent::Update(int day) {
                                    m ? m->GetName() : std::string("xxx"), m ? m->GetPlaceName() : std::string("xxx"),
                                    self->GetName(), self->GetXingZuoName(), DataEnum::GetXingZuoDes(self->GetXingZuo()));
     if (auto* d = EventBox::Data()) d->RecordM()->AddTimeReport(0);
-    EventBox::Record(text);
-    EventBox::Show("", text, {EventBox::OkText()}, [this](int) { return EventBox::FinishQuiet(this); });
+    EventBox::RecordAndShow(text, {EventBox::OkText()}, [this](int) { return EventBox::FinishQuiet(this); });
     return true;
 }

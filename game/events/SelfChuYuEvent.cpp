@@ -21,8 +21,7 @@ SelfChuYuEvent::SelfChuYuEvent(int beginTime) : GameEvent(beginTime) {
 
 bool SelfChuYuEvent::Update(int day) {
     std::string text = LgManager::GetEventLgById(146);
-    EventBox::Record(text);
-    EventBox::Show("", text, {EventBox::OkText()}, [this](int) {
+    EventBox::RecordAndShow(text, {EventBox::OkText()}, [this](int) {
         if (PeopleInfo* self = EventBox::Player()) {
             if (XiaoHeiWuInfo* x = self->GetXiaoHeiWuInfo()) x->Finish(self);
         }

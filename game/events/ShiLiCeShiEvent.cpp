@@ -21,15 +21,13 @@ ShiLiCeShiEvent::ShiLiCeShiEvent(int beginTime) : GameEvent(beginTime) {
 // The spotting game is not playable yet: the test's result is drawn.
 bool ShiLiCeShiEvent::Update(int day) {
     std::string text = LgManager::GetEventLgById(129);
-    EventBox::Record(text);
-    EventBox::Show("", text, {EventBox::OkText()}, [this](int) {
+    EventBox::RecordAndShow(text, {EventBox::OkText()}, [this](int) {
         bool issucess = eng::Random::Range(0, 100) < 50;
         int a = eng::Random::Range(1, 4);
         std::vector<PeoAttrInfo> changes{PeoAttrInfo(PeoAttr_xq, issucess ? a : -a)};
         if (PeopleInfo* p = EventBox::Player()) p->AddPeoAttr(changes);
         std::string out = LgManager::GetEventLgById(issucess ? 130 : 131) + "\n" + DataEnum::PeoAttrChange(changes);
-        EventBox::Record(out);
-        EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+        EventBox::Conclude(this, out);
         return 1;
     });
     return true;

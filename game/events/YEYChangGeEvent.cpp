@@ -19,16 +19,12 @@ YEYChangGeEvent::YEYChangGeEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool YEYChangGeEvent::Update(int day) {
-    PeopleInfo* self = EventBox::Player();
-    if (!self) {
-        IsDone = true;
-        return false;
-    }
+    PeopleInfo* self = EventBox::PlayerOrStop(this);
+    if (!self) return false;
     if (step == 0) {
         step = 1;
         std::string text = LgManager::GetEventLgById(45);
-        EventBox::Record(text);
-        EventBox::Show("", text, {LgManager::GetEventLgById(46), LgManager::GetEventLgById(47)}, [this](int i) {
+        EventBox::RecordAndShow(text, {LgManager::GetEventLgById(46), LgManager::GetEventLgById(47)}, [this](int i) {
             seltype = i;
             if (i == 0) {
                 PeopleInfo* p = EventBox::Player();
@@ -48,23 +44,20 @@ bool YEYChangGeEvent::Update(int day) {
         changes.emplace_back(PeoAttr_xq, -a);
         self->AddPeoAttr(changes);
         std::string out = LgManager::GetEventLgById(50) + "\n" + DataEnum::PeoAttrChange(changes);
-        EventBox::Record(out);
-        EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+        EventBox::Conclude(this, out);
         return true;
     }
     changes.emplace_back(PeoAttr_xq, a);
     changes.emplace_back(PeoAttr_ms, eng::Random::Range(1, 5));
     self->AddPeoAttr(changes);
     std::string out = LgManager::GetEventLgById(48) + "\n" + DataEnum::PeoAttrChange(changes);
-    EventBox::Record(out);
-    EventBox::Show("", out, {EventBox::OkText()}, [this](int) {
+    EventBox::RecordAndShow(out, {EventBox::OkText()}, [this](int) {
         if (GameManager::Instance) GameManager::Instance->UpdateInfo();
         PeopleInfo* p = EventBox::Player();
         if (!isfindTianfu || !p) return EventBox::Finish(this);
         TianFuInfo* t = TianFuManager::AddTianFu(p, tianfu_changge);
         std::string found = eng::Format(LgManager::GetEventLgById(49), t ? t->GetName() : std::string());
-        EventBox::Record(found);
-        EventBox::Show("", found, {LgManager::GetEventLgById(51)}, [this](int) { return EventBox::Finish(this); });
+        EventBox::Conclude(this, found, LgManager::GetEventLgById(51));
         return 1;
     });
     return true;

@@ -22,22 +22,17 @@ YaTengEvent::YaTengEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool YaTengEvent::Update(int day) {
-    PeopleInfo* self = EventBox::Player();
-    if (!self) {
-        IsDone = true;
-        return false;
-    }
+    PeopleInfo* self = EventBox::PlayerOrStop(this);
+    if (!self) return false;
     if (step == 0) {
         step = 1;
         std::string text = LgManager::GetEventLgById(40);
-        EventBox::Record(text);
-        EventBox::Show("", text, {LgManager::GetEventLgById(41), LgManager::GetEventLgById(42)}, [this](int i) {
+        EventBox::RecordAndShow(text, {LgManager::GetEventLgById(41), LgManager::GetEventLgById(42)}, [this](int i) {
             if (i != 1) return 0;  // endure: the box closes, the event waits
             std::vector<PeoAttrInfo> changes{PeoAttrInfo(PeoAttr_xq, eng::Random::Range(1, 5))};
             if (PeopleInfo* p = EventBox::Player()) p->AddPeoAttr(changes);
             std::string out = LgManager::GetEventLgById(44) + "\n(" + DataEnum::PeoAttrChange(changes) + ")";
-            EventBox::Record(out);
-            EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+            EventBox::Conclude(this, out);
             return 1;
         });
         return true;
@@ -50,7 +45,6 @@ bool YaTengEvent::Update(int day) {
     changes.emplace_back(PeoAttr_yz, -eng::Random::Range(1, 5));
     self->AddPeoAttr(changes);
     std::string out = LgManager::GetEventLgById(43) + "\n" + DataEnum::PeoAttrChange(changes);
-    EventBox::Record(out);
-    EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+    EventBox::Conclude(this, out);
     return true;
 }

@@ -18,19 +18,17 @@ ZhouSuiSelfEvent::ZhouSuiSelfEvent(int beginTime) : GameEvent(beginTime) {
 bool ZhouSuiSelfEvent::Update(int day) {
     TimeInfo t = CommonData::GetTimeInfo(day);
     std::string text = eng::Format(LgManager::GetEventLgById(0), t.month, t.day);
-    EventBox::Record(text);
-    EventBox::Show("", text,
-                   {LgManager::GetEventLgById(1), LgManager::GetEventLgById(2), LgManager::GetEventLgById(3),
-                    LgManager::GetEventLgById(4), LgManager::GetEventLgById(5), LgManager::GetEventLgById(6),
-                    LgManager::GetEventLgById(7), LgManager::GetEventLgById(8)},
-                   [this](int i) {
-                       std::string out =
-                           eng::Format(LgManager::GetEventLgById(9), LgManager::GetEventLgById(i + 1),
-                                       LgManager::GetEventLgById(i + 10));
-                       if (i == 0) out += "\n" + LgManager::GetEventLgById(18);
-                       EventBox::Record(out);
-                       EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::FinishQuiet(this); });
-                       return 1;
-                   });
+    EventBox::RecordAndShow(
+        text,
+        {LgManager::GetEventLgById(1), LgManager::GetEventLgById(2), LgManager::GetEventLgById(3),
+         LgManager::GetEventLgById(4), LgManager::GetEventLgById(5), LgManager::GetEventLgById(6),
+         LgManager::GetEventLgById(7), LgManager::GetEventLgById(8)},
+        [this](int i) {
+            std::string out = eng::Format(LgManager::GetEventLgById(9), LgManager::GetEventLgById(i + 1),
+                                          LgManager::GetEventLgById(i + 10));
+            if (i == 0) out += "\n" + LgManager::GetEventLgById(18);
+            EventBox::RecordAndShow(out, {EventBox::OkText()}, [this](int) { return EventBox::FinishQuiet(this); });
+            return 1;
+        });
     return true;
 }

@@ -1,50 +1,28 @@
 #include "people/GuanXIUI.h"
 
-#include "core/GameDataManager.h"
-#include "core/GameManager.h"
-#include "core/MusicManager.h"
-#include "engine/ui/Node.h"
 #include "core/CommonData.h"
 #include "core/DataEnum.h"
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
 #include "core/LgManager.h"
 #include "economy/WorkInfo.h"
 #include "engine/Format.h"
+#include "engine/ui/Node.h"
 #include "engine/ui/Widgets.h"
 #include "people/ChengHuUI.h"
+#include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
 #include "school/SchoolInfo.h"
 #include "ui/PeoAttrNode.h"
 #include "ui/ScroViewCell.h"
-#include "people/FamilyManager.h"
-#include "people/PeopleInfo.h"
 
 void GuanXIUI::Init() {
     // The screen is not hidden here; its owner decides when it shows.
 }
 
-void GuanXIUI::Open() {
-    isShow_ = true;
-    if (panel_) {
-        panel_->SetActive(true);
-        panel_->SetAsLastSibling();
-    }
-}
-
 void GuanXIUI::Show() {
     Open();
-    if (GameManager::Instance) GameManager::Instance->IsShowFlyUI(true);
-}
-
-void GuanXIUI::Hide() {
-    isShow_ = false;
-    if (panel_) panel_->SetActive(false);
-}
-
-bool GuanXIUI::IsShowIng() const { return isShow_; }
-
-void GuanXIUI::BackClick() {
-    if (MusicManager::Instance) MusicManager::Instance->PlayMusic(SoundType_back);
-    Hide();
-    if (GameManager::Instance) GameManager::Instance->UpdateInfo();
+    ShowFlyBar(true);
 }
 
 bool GuanXIUI::IsHideEditName = false;

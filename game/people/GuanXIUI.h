@@ -3,26 +3,14 @@
 // (when one is bound) stands for it.
 #include <string>
 
-#include "core/IUIManager.h"
+#include "economy/PlaceholderScreen.h"
 
-namespace eng { class Node; }
-class CellDataInfo;
-class PeopleInfo;
-class SchoolInfo;
-class ScroViewCell;
-
-class GuanXIUI : public IUIManager {
+class GuanXIUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "亲人";
 
     void Init() override;
     void Show() override;
-    void Hide() override;
-    bool IsShowIng() const;
-    // Back: the back sound, hide, redraw the main screen.
-    void BackClick();
-    // The panel that stands for the screen (may stay null).
-    void BindPanel(eng::Node* panel) { panel_ = panel; }
 
     // While set, person rows hide their rename control.
     static bool IsHideEditName;
@@ -30,9 +18,4 @@ public:
     static std::string GetPeoChengHustr(PeopleInfo* info);
     // Draws one person row of a list.
     static void OnPeopleUpdateCell(ScroViewCell* cell, CellDataInfo* dataInfo, int type, int extdata);
-
-private:
-    void Open();
-    bool isShow_ = false;
-    eng::Node* panel_ = nullptr;
 };

@@ -2,25 +2,15 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
-#include "core/MusicManager.h"
-#include "engine/ui/Node.h"
 #include "core/LgManager.h"
+#include "people/FamilyManager.h"
 #include "people/GuanXIUI.h"
+#include "people/PeopleInfo.h"
 #include "ui/LogUI.h"
 #include "ui/PopBoxUI.h"
-#include "people/FamilyManager.h"
-#include "people/PeopleInfo.h"
 
 void JiChengSelPeoUI::Init() {
     // The screen is not hidden here; its owner decides when it shows.
-}
-
-void JiChengSelPeoUI::Open() {
-    isShow_ = true;
-    if (panel_) {
-        panel_->SetActive(true);
-        panel_->SetAsLastSibling();
-    }
 }
 
 void JiChengSelPeoUI::Show() {
@@ -29,17 +19,9 @@ void JiChengSelPeoUI::Show() {
     Open();
 }
 
-void JiChengSelPeoUI::Hide() {
-    isShow_ = false;
-    if (panel_) panel_->SetActive(false);
-}
-
-bool JiChengSelPeoUI::IsShowIng() const { return isShow_; }
-
 void JiChengSelPeoUI::BackClick() {
-    if (MusicManager::Instance) MusicManager::Instance->PlayMusic(SoundType_back);
+    PlayBackSound();
     CLoseEvent();
-    return;
 }
 
 void JiChengSelPeoUI::DateCellClick(CellDataInfo* dateInfo, int type) {
@@ -66,6 +48,6 @@ void JiChengSelPeoUI::DateCellClick(CellDataInfo* dateInfo, int type) {
 
 void JiChengSelPeoUI::CLoseEvent() {
     GuanXIUI::IsHideEditName = false;
-    if (GameManager::Instance) GameManager::Instance->UpdateInfo();
+    RedrawMain();
     Hide();
 }

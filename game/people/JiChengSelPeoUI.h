@@ -2,27 +2,16 @@
 // The heir picker. The full screen is not drawn yet: a plain panel
 // (when one is bound) stands for it.
 
-#include "core/IUIManager.h"
+#include "economy/PlaceholderScreen.h"
 #include "ui/ScroViewList.h"
 
-namespace eng { class Node; }
-class CellDataInfo;
-class PeopleInfo;
-class SchoolInfo;
-class ScroViewCell;
-
-class JiChengSelPeoUI : public IUIManager {
+class JiChengSelPeoUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "选择继承人";
 
     void Init() override;
     void Show() override;
-    void Hide() override;
-    bool IsShowIng() const;
-    // Back: the back sound, hide, redraw the main screen.
-    void BackClick();
-    // The panel that stands for the screen (may stay null).
-    void BindPanel(eng::Node* panel) { panel_ = panel; }
+    void BackClick() override;
 
     // The pick callback: the tapped person and the row's button type.
     MyClickCellDelegate onDateClickEvent;
@@ -33,9 +22,4 @@ public:
     int curTab = 0;
     // Shows the rename pencil again, redraws the main screen and hides the picker.
     void CLoseEvent();
-
-private:
-    void Open();
-    bool isShow_ = false;
-    eng::Node* panel_ = nullptr;
 };

@@ -5,14 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/IUIManager.h"
+#include "economy/PlaceholderScreen.h"
 #include "ui/ScroViewList.h"
-
-namespace eng { class Node; }
-class CellDataInfo;
-class PeopleInfo;
-class SchoolInfo;
-class ScroViewCell;
 
 // The request of the person picker.
 struct PeopleListInfo {
@@ -23,18 +17,12 @@ struct PeopleListInfo {
     MyClickCellDelegate onDateClickEvent;
 };
 
-class PeoPleListUI : public IUIManager {
+class PeoPleListUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "人物列表";
+    using PlaceholderScreen::Show;
 
-    void Init() override;
-    void Show() override;
-    void Hide() override;
-    bool IsShowIng() const;
-    // Back: the back sound, hide, redraw the main screen.
-    void BackClick();
-    // The panel that stands for the screen (may stay null).
-    void BindPanel(eng::Node* panel) { panel_ = panel; }
+    void BackClick() override;
 
     // Opens the list for a request.
     void Show(const PeopleListInfo& info);
@@ -42,9 +30,4 @@ public:
     PeopleInfo* selDateInfo = nullptr;
     // A cell action: the rename pencil (-1) or the opener's callback.
     void DateCellClick(CellDataInfo* dateInfo, int type);
-
-private:
-    void Open();
-    bool isShow_ = false;
-    eng::Node* panel_ = nullptr;
 };

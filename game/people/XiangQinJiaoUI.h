@@ -1,36 +1,13 @@
 #pragma once
 // The blind-date screen. The full screen is not drawn yet: a plain panel
 // (when one is bound) stands for it.
-#include <functional>
+#include "economy/PersonScreen.h"
 
-#include "core/IUIManager.h"
-
-namespace eng { class Node; }
-class CellDataInfo;
-class PeopleInfo;
-class SchoolInfo;
-class ScroViewCell;
-using CommonClickDelegate = std::function<void(int)>;
-
-class XiangQinJiaoUI : public IUIManager {
+class XiangQinJiaoUI : public PersonScreen {
 public:
     static constexpr const char* Purpose = "相亲角";
+    using PlaceholderScreen::Show;
 
-    void Init() override;
-    void Show() override;
-    void Hide() override;
-    bool IsShowIng() const;
-    // Back: the back sound, hide, redraw the main screen.
-    void BackClick();
-    // The panel that stands for the screen (may stay null).
-    void BindPanel(eng::Node* panel) { panel_ = panel; }
-
+    // Opens the screen for the person with the stamina bar shown.
     void Show(PeopleInfo* targetpeo);
-    PeopleInfo* targetPeo = nullptr;
-    CommonClickDelegate onCloseEvent;
-
-private:
-    void Open();
-    bool isShow_ = false;
-    eng::Node* panel_ = nullptr;
 };

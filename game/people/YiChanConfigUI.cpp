@@ -12,7 +12,6 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/ui/Node.h"
 #include "people/FamilyManager.h"
 #include "people/GuanXIUI.h"
 #include "people/JiChengSelPeoUI.h"
@@ -27,28 +26,11 @@ PeopleInfo* Self() {
 }
 }  // namespace
 
-void YiChanConfigUI::Init() { Hide(); }
-
-void YiChanConfigUI::Open() {
-    isShow_ = true;
-    if (panel_) {
-        panel_->SetActive(true);
-        panel_->SetAsLastSibling();
-    }
-}
-
 void YiChanConfigUI::Show() {
     Open();
     UpdateInfo(true);
-    if (GameManager::Instance) GameManager::Instance->IsShowFlyUI(false);
+    ShowFlyBar(false);
 }
-
-void YiChanConfigUI::Hide() {
-    isShow_ = false;
-    if (panel_) panel_->SetActive(false);
-}
-
-bool YiChanConfigUI::IsShowIng() const { return isShow_; }
 
 void YiChanConfigUI::BackClick() { CancelClick(); }
 

@@ -8,23 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "core/IUIManager.h"
 #include "core/TempData.h"
+#include "economy/PlaceholderScreen.h"
 
-namespace eng { class Node; }
-class PeopleInfo;
-
-class YiChanConfigUI : public IUIManager {
+class YiChanConfigUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "遗产分配";
 
-    void Init() override;
     void Show() override;
-    void Hide() override;
-    bool IsShowIng() const;
     // Back: the same as cancel.
-    void BackClick();
-    void BindPanel(eng::Node* panel) { panel_ = panel; }
+    void BackClick() override;
 
     // Opens the split for the heir.
     void Show(PeopleInfo* info);
@@ -49,9 +42,4 @@ public:
     std::string jichengdestext;
 
     int Share(int type) const { return static_cast<int>(jichengrate[type].GetShowValue()); }
-
-private:
-    void Open();
-    bool isShow_ = false;
-    eng::Node* panel_ = nullptr;
 };

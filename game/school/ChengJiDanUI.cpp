@@ -1,37 +1,8 @@
 #include "school/ChengJiDanUI.h"
 
-#include "core/GameDataManager.h"
-#include "core/GameManager.h"
-#include "core/MusicManager.h"
-#include "engine/ui/Node.h"
-#include "people/FamilyManager.h"
-#include "people/PeopleInfo.h"
-
-void ChengJiDanUI::Init() {
-    Hide();
-}
-
-void ChengJiDanUI::Open() {
-    isShow_ = true;
-    if (panel_) {
-        panel_->SetActive(true);
-        panel_->SetAsLastSibling();
-    }
-}
-
-void ChengJiDanUI::Show() {
-    Open();
-}
-
-void ChengJiDanUI::Hide() {
-    isShow_ = false;
-    if (panel_) panel_->SetActive(false);
-}
-
 void ChengJiDanUI::BackClick() {
-    if (MusicManager::Instance) MusicManager::Instance->PlayMusic(SoundType_back);
+    PlayBackSound();
     BtnClick();
-    return;
 }
 
 void ChengJiDanUI::Show(PeopleInfo* peo, const std::vector<KaoShiResultInfo>& results) {
@@ -48,5 +19,3 @@ void ChengJiDanUI::BtnClick() {
     if (cb && cb(0) != 0) return;
     Hide();
 }
-
-bool ChengJiDanUI::IsShowIng() const { return isShow_; }

@@ -4,28 +4,17 @@
 #include <functional>
 #include <vector>
 
-#include "core/IUIManager.h"
 #include "core/ScreenRegistry.h"
+#include "economy/PlaceholderScreen.h"
 #include "school/SchoolManager.h"
 
-namespace eng { class Node; }
-class CellDataInfo;
-class PeopleInfo;
-class SchoolInfo;
-class ScroViewCell;
-
-class ChengJiDanUI : public IUIManager, public IShowingScreen {
+class ChengJiDanUI : public PlaceholderScreen, public IShowingScreen {
 public:
     static constexpr const char* Purpose = "成绩单";
+    using PlaceholderScreen::Show;
 
-    void Init() override;
-    void Show() override;
-    void Hide() override;
-    bool IsShowIng() const override;
-    // Back: the back sound, hide, redraw the main screen.
-    void BackClick();
-    // The panel that stands for the screen (may stay null).
-    void BindPanel(eng::Node* panel) { panel_ = panel; }
+    void BackClick() override;
+    bool IsShowIng() const override { return PlaceholderScreen::IsShowIng(); }
 
     // Shows the results of a graduation. Without a panel to answer on, the
     // card is confirmed at once, so set onBtnClick first.
@@ -35,9 +24,4 @@ public:
     // The card's button.
     std::function<int(int)> onBtnClick;
     void BtnClick();
-
-private:
-    void Open();
-    bool isShow_ = false;
-    eng::Node* panel_ = nullptr;
 };

@@ -4,27 +4,15 @@
 #include <functional>
 #include <string>
 
-#include "core/IUIManager.h"
 #include "core/ScreenRegistry.h"
+#include "economy/PlaceholderScreen.h"
 
-namespace eng { class Node; }
-class CellDataInfo;
-class PeopleInfo;
-class SchoolInfo;
-class ScroViewCell;
-
-class KaoShiUI : public IUIManager, public IShowingScreen {
+class KaoShiUI : public PlaceholderScreen, public IShowingScreen {
 public:
     static constexpr const char* Purpose = "考试";
+    using PlaceholderScreen::Show;
 
-    void Init() override;
-    void Show() override;
-    void Hide() override;
-    bool IsShowIng() const override;
-    // Back: the back sound, hide, redraw the main screen.
-    void BackClick();
-    // The panel that stands for the screen (may stay null).
-    void BindPanel(eng::Node* panel) { panel_ = panel; }
+    bool IsShowIng() const override { return PlaceholderScreen::IsShowIng(); }
 
     // Opens a paper for a school and subject.
     void Show(SchoolInfo* school, int learntype, const std::string& title, int totalcount);
@@ -34,9 +22,4 @@ public:
     int totalCount = 0;
     // Called with the number of right answers when the paper is handed in.
     std::function<int(int)> onfinishKaoshi;
-
-private:
-    void Open();
-    bool isShow_ = false;
-    eng::Node* panel_ = nullptr;
 };

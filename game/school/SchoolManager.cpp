@@ -309,10 +309,9 @@ int SchoolManager::GetSchoolByLvl(int sclvl, std::vector<std::unique_ptr<SchoolI
 }
 
 int SchoolManager::GetSchoolByLvl(int sclvl, std::vector<SchoolInfo*>& datalist, bool isaddguizu) {
-    int first = 0, end = 0;
-    if (OfferRange(sclvl, isaddguizu, first, end)) {
-        for (int id = first; id < end; ++id) datalist.push_back(CreateSchool(id).release());
-    }
+    std::vector<std::unique_ptr<SchoolInfo>> made;
+    GetSchoolByLvl(sclvl, made, isaddguizu);
+    for (auto& s : made) datalist.push_back(s.release());
     return static_cast<int>(datalist.size());
 }
 

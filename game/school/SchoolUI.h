@@ -3,26 +3,13 @@
 // (when one is bound) stands for it.
 #include <functional>
 
-#include "core/IUIManager.h"
+#include "economy/PlaceholderScreen.h"
 
-namespace eng { class Node; }
-class CellDataInfo;
-class PeopleInfo;
-class SchoolInfo;
-class ScroViewCell;
-using CommonClickDelegate = std::function<void(int)>;
-
-class SchoolUI : public IUIManager {
+class SchoolUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "学校";
 
-    void Init() override;
-    void Hide() override;
-    bool IsShowIng() const;
-    // Back: the back sound, hide, redraw the main screen.
-    void BackClick();
-    // The panel that stands for the screen (may stay null).
-    void BindPanel(eng::Node* panel) { panel_ = panel; }
+    void BackClick() override;
 
     // The player's own school.
     void Show() override;
@@ -30,9 +17,4 @@ public:
     void Show(PeopleInfo* peo);
     PeopleInfo* targetPeo = nullptr;
     CommonClickDelegate onCloseEvent;
-
-private:
-    void Open();
-    bool isShow_ = false;
-    eng::Node* panel_ = nullptr;
 };

@@ -20,31 +20,13 @@
 #include "people/PeopleManager.h"
 #include "ui/PopBoxUI.h"
 
+#include "standin_EventWorld.h"
+
 namespace {
 constexpr int kDay = 2030 * 360 - 359;
 
-struct CalWorld {
-    std::unique_ptr<GameManager> gm;
-    GameDataManager* gdm = nullptr;
-    GameEventManager* gem = nullptr;
-    PopBoxUI* box = nullptr;
-    PeopleInfo* player = nullptr;
-    explicit CalWorld(int age) {
-        eng::Log::SetQuiet(true);
-        gm = std::make_unique<GameManager>();
-        gdm = GameManager::GameDataManager();
-        gem = gdm->GameEventM();
-        box = gm->PopBoxUI();
-        gdm->Day = kDay;
-        player = gdm->PeopleM()->GeneralPeopleInfo(true);
-        player->dateofBirth = kDay - age * 360;
-        player->DateOfYuJiDead = kDay + 100 * 360;
-        gdm->FamilyM()->ChangeSelfInfoKey(player);
-    }
-    ~CalWorld() {
-        gm.reset();
-        eng::Log::SetQuiet(false);
-    }
+struct CalWorld : EventWorld {
+    explicit CalWorld(int age) : EventWorld(kDay) { SetPlayer(NewPerson(age)); }
 };
 
 // A global seed whose first draw 0..99 is at least `atleast`.

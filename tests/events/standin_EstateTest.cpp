@@ -13,24 +13,18 @@
 #include "people/YiChanConfigUI.h"
 #include "ui/PopBoxUI.h"
 
+#include "standin_EventWorld.h"
+
 namespace {
 constexpr int kDay = 2060 * 360 - 359;
 
-struct Family {
-    std::unique_ptr<GameManager> gm;
-    GameDataManager* gdm = nullptr;
-    PeopleInfo* player = nullptr;
+struct Family : EventWorld {
     PeopleInfo* spouse = nullptr;
     std::vector<PeopleInfo*> children;
     YiChanConfigUI ui;
 
-    Family(bool withSpouse, int nchildren, int64_t savings) {
-        eng::Log::SetQuiet(true);
-        gm = std::make_unique<GameManager>();
-        gdm = GameManager::GameDataManager();
-        gdm->Day = kDay;
-        player = Make(false, 70);
-        gdm->FamilyM()->ChangeSelfInfoKey(player);
+    Family(bool withSpouse, int nchildren, int64_t savings) : EventWorld(kDay) {
+        SetPlayer(Make(false, 70));
         player->SetInitDeposit(savings);
         if (withSpouse) {
             spouse = Make(true, 68);
@@ -45,17 +39,7 @@ struct Family {
         }
         player->DateOfDead = kDay - 1;
     }
-    ~Family() {
-        gm.reset();
-        eng::Log::SetQuiet(false);
-    }
-    PeopleInfo* Make(bool female, int age) {
-        PeopleInfo* p = gdm->PeopleM()->GeneralPeopleInfo(true);
-        p->Sex = female;
-        p->dateofBirth = kDay - age * 360;
-        p->DateOfYuJiDead = kDay + 100 * 360;
-        return p;
-    }
+    PeopleInfo* Make(bool female, int age) { return MakePerson(female, age); }
 };
 }  // namespace
 

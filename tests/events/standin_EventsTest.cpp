@@ -23,37 +23,13 @@
 #include "people/PeopleManager.h"
 #include "ui/PopBoxUI.h"
 
+#include "standin_EventWorld.h"
+
 namespace {
 constexpr int kDay = 2030 * 360 - 359;
 
-struct World {
-    std::unique_ptr<GameManager> gm;
-    GameDataManager* gdm = nullptr;
-    GameEventManager* gem = nullptr;
-    PopBoxUI* box = nullptr;
-    PeopleInfo* player = nullptr;
-
-    explicit World(int age = 20) {
-        eng::Log::SetQuiet(true);
-        gm = std::make_unique<GameManager>();
-        gdm = GameManager::GameDataManager();
-        gem = gdm->GameEventM();
-        box = gm->PopBoxUI();
-        gdm->Day = kDay;
-        player = MakePerson(false, age);
-        gdm->FamilyM()->ChangeSelfInfoKey(player);
-    }
-    ~World() {
-        gm.reset();
-        eng::Log::SetQuiet(false);
-    }
-    PeopleInfo* MakePerson(bool female, int age) {
-        PeopleInfo* p = gdm->PeopleM()->GeneralPeopleInfo(true);
-        p->Sex = female;
-        p->dateofBirth = kDay - age * 360;
-        p->DateOfYuJiDead = kDay + 100 * 360;
-        return p;
-    }
+struct World : EventWorld {
+    explicit World(int age = 20) : EventWorld(kDay) { SetPlayer(MakePerson(false, age)); }
 };
 }  // namespace
 

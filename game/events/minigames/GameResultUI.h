@@ -3,30 +3,11 @@
 // (when one is bound) stands for it.
 #include <functional>
 
-#include "core/IUIManager.h"
+#include "economy/PlaceholderScreen.h"
 
-namespace eng { class Node; }
-class CellDataInfo;
-class PeopleInfo;
-class SchoolInfo;
-class ScroViewCell;
 using SamllGameDelegate = std::function<void(bool)>;
 
-class GameResultUI : public IUIManager {
+class GameResultUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "游戏结果";
-
-    void Init() override;
-    void Show() override;
-    void Hide() override;
-    bool IsShowIng() const;
-    // Back: the back sound, hide, redraw the main screen.
-    void BackClick();
-    // The panel that stands for the screen (may stay null).
-    void BindPanel(eng::Node* panel) { panel_ = panel; }
-
-private:
-    void Open();
-    bool isShow_ = false;
-    eng::Node* panel_ = nullptr;
 };

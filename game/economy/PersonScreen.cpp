@@ -1,0 +1,7 @@
+#include "economy/PersonScreen.h"
+
+void PersonScreen::Show(PeopleInfo* peo) {
+    targetPeo = peo;
+    onCloseEvent = nullptr;
+    Show();
+}
