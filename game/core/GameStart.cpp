@@ -7,6 +7,7 @@
 #include "core/NewLifeUI.h"
 #include "economy/ScreenPlaceholder.h"
 #include "engine/App.h"
+#include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -105,6 +106,8 @@ void GameStart::Start() {
 }
 
 int GameStart::RunGame(int argc, char** argv) {
+    // Diagnostics go to lifegame.log in the data folder as well as stderr.
+    eng::Log::OpenDefaultFile();
     eng::App app;
     if (!app.Init(argc, argv)) return 1;
     std::unique_ptr<GameStart> game;
@@ -116,6 +119,8 @@ int GameStart::RunGame(int argc, char** argv) {
         return app.Fail(e.what());
     }
     int rc = app.Run();
+    // Date requests still in flight are dropped before the game goes.
+    eng::Http::CancelAll();
     game.reset();
     return rc;
 }
