@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IDataManager.h"
+#include "core/SectionlessManager.h"
 #include "people/TianFuInfo.h"
 
 class SkillInfo;
@@ -42,13 +42,8 @@ struct SkillTempInfo {
     TianFuType tianfuid = tianf_count;
 };
 
-class SkillManager : public IDataManager {
+class SkillManager : public SectionlessManager {
 public:
-    void Init() override {}
-    std::string FileKey() const override { return "xxx"; }
-    std::string Save() override { return ""; }
-    void Open(const eng::XmlNode&) override {}
-
     static const std::vector<SkillTempInfo>& skillTempInfo_arr();
     // An id of 16 or more (or below 0) gives row 0.
     static const SkillTempInfo& GetSkillTempInfo(int skillid);

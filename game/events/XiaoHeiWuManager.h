@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IDataManager.h"
+#include "core/SectionlessManager.h"
 #include "ui/CellDataInfo.h"
 
 enum class XiaoHeiWuActivityType : int32_t {
@@ -36,13 +36,8 @@ public:
     void DailySettlement() {}
 };
 
-class XiaoHeiWuManager : public IDataManager {
+class XiaoHeiWuManager : public SectionlessManager {
 public:
-    void Init() override {}
-    std::string FileKey() const override { return "xxx"; }
-    std::string Save() override { return ""; }
-    void Open(const eng::XmlNode&) override {}
-
     static const std::vector<XIaoHeiWuActivityTempInfo>& xiaoheiwuactivityTempInfo();
     static const XIaoHeiWuActivityTempInfo& GetXiaoHeiWuActivityTempInfo(XiaoHeiWuActivityType type);
     // The escape row: the whole list the screen offers (the caller owns it).

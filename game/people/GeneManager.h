@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/IDataManager.h"
+#include "core/SectionlessManager.h"
 #include "people/GeneInfo.h"
 
-class GeneManager : public IDataManager {
+class GeneManager : public SectionlessManager {
 public:
     static constexpr int GeneRowCount = 21;
     static const std::vector<GeneTempInfo>& geneTempInfo_arr();
@@ -18,9 +18,5 @@ public:
     // Appends 20 new records with GeneId 0..19.
     void GetGeneListList(std::vector<std::unique_ptr<GeneInfo>>& datalist);
 
-    void Init() override {}
-    std::string FileKey() const override { return "xxx"; }
-    std::string Save() override { return ""; }
-    void Open(const eng::XmlNode&) override {}
     void DailySettlement() {}
 };

@@ -9,6 +9,7 @@ class GuanXIUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "亲人";
 
+    // Leaves the screen as it is: its owner decides when it shows.
     void Init() override;
     void Show() override;
 

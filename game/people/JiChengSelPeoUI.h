@@ -9,6 +9,7 @@ class JiChengSelPeoUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "选择继承人";
 
+    // Leaves the screen as it is: its owner decides when it shows.
     void Init() override;
     void Show() override;
     void BackClick() override;

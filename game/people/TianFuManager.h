@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/IDataManager.h"
+#include "core/SectionlessManager.h"
 #include "people/TianFuInfo.h"
 
 class PeopleInfo;
 
-class TianFuManager : public IDataManager {
+class TianFuManager : public SectionlessManager {
 public:
     static constexpr int TianFuRowCount = 17;
     static const std::vector<TianFuTempInfo>& tianfuTempInfo_arr();
@@ -29,9 +29,5 @@ public:
     // Appends new talents of the kinds 6..15.
     static void GetTianFuList(std::vector<std::unique_ptr<TianFuInfo>>& datalist);
 
-    void Init() override {}
-    std::string FileKey() const override { return "xxx"; }
-    std::string Save() override { return ""; }
-    void Open(const eng::XmlNode&) override {}
     void DailySettlement() {}
 };

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/IDataManager.h"
+#include "core/SectionlessManager.h"
 #include "people/XiangQinInfo.h"
 
-class XiangQinManager : public IDataManager {
+class XiangQinManager : public SectionlessManager {
 public:
     // Five rows by venue; row 4 is a placeholder.
     static const std::vector<XiangQinTempInfo>& xiangqinTempInfo_arr();
@@ -16,8 +16,4 @@ public:
     // Appends the four venues 0..3 in order.
     static void GetXiangQinTypeList(std::vector<std::unique_ptr<CellDataInfo>>& datalist);
 
-    void Init() override {}
-    std::string FileKey() const override { return "xxx"; }
-    std::string Save() override { return ""; }
-    void Open(const eng::XmlNode&) override {}
 };

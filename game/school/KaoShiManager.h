@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IDataManager.h"
+#include "core/SectionlessManager.h"
 
 class KaoShiInfo;
 
@@ -30,13 +30,8 @@ struct KaoShiTempInfo {
     int ConverIndex(int seed, int index) const { return (index + seed % 4) % 4; }
 };
 
-class KaoShiManager : public IDataManager {
+class KaoShiManager : public SectionlessManager {
 public:
-    void Init() override {}
-    std::string FileKey() const override { return "xxx"; }
-    std::string Save() override { return ""; }
-    void Open(const eng::XmlNode&) override {}
-
     static int KaoShiScoreRate() { return 30; }
 
     // The twelve banks.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/IDataManager.h"
 #include "core/XueLiType.h"
+#include "core/SectionlessManager.h"
 
 class SchoolInfo;
 
@@ -224,14 +224,8 @@ struct KaoShiResultInfo {
           totalcount(_toalnum) {}
 };
 
-class SchoolManager : public IDataManager {
+class SchoolManager : public SectionlessManager {
 public:
-    // ---- IDataManager: no section of its own ----
-    void Init() override {}
-    std::string FileKey() const override { return "xxx"; }
-    std::string Save() override { return ""; }
-    void Open(const eng::XmlNode&) override {}
-
     // ---- tables ----
     static const std::vector<SchoolTempInfo>& schoolTempInfo_yey();
     static const std::vector<SchoolTempInfo>& schoolTempInfo_xiaoxue();
