@@ -13,7 +13,9 @@ TEST(DailyTasks, FreshListHoldsSeventeenTasksInOrder) {
     for (int i = 0; i < 17; ++i) {
         EXPECT_EQ(m.taskList[static_cast<size_t>(i)]->TaskId, i);
         int64_t target = m.taskList[static_cast<size_t>(i)]->GetMaxProcess();
-        if (i == 0) EXPECT_EQ(target, 10);
+        if (i == 0) {
+            EXPECT_EQ(target, 10);
+        }
         else EXPECT_TRUE(target == 1 || target == 2);
     }
 }

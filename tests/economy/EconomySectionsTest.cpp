@@ -81,7 +81,9 @@ TEST(JobTerms, SameInputsSameTermsAndRoundedWages) {
             EXPECT_EQ(a.peopleattrlist, b.peopleattrlist);
             EXPECT_EQ(WorkManager::GetWorkWages(id, lvl, 12345), a.wages);
             EXPECT_GT(a.wages, 0);
-            if (a.wages <= 4999) EXPECT_EQ(a.wages % 10, 0);
+            if (a.wages <= 4999) {
+                EXPECT_EQ(a.wages % 10, 0);
+            }
             else EXPECT_EQ(a.wages % 50, 0);
             for (const auto& d : a.peopleattrlist) EXPECT_LE(d.v2, 255);
         }
@@ -114,7 +116,9 @@ TEST(JobMarket, SameSeedSameOffersWithoutTouchingTheGlobalGenerator) {
         EXPECT_EQ(a.marketworklist[i]->Save(), b.marketworklist[i]->Save());
         int id = a.marketworklist[i]->WorkId;
         int lvl = a.marketworklist[i]->GetLvl();
-        if (id <= 9) EXPECT_LE(lvl, 1);
+        if (id <= 9) {
+            EXPECT_LE(lvl, 1);
+        }
         else EXPECT_LE(lvl, 7);
     }
     EXPECT_EQ(a.marketworklist.front()->WorkId, 10000);

@@ -41,11 +41,17 @@ TEST(FlyUITest, SpendingAndShortages) {
         EXPECT_EQ(fly->TiLiIsEngouth(c.cost, c.tips), c.result);
         EXPECT_EQ(fm->GetTili(), c.after);
         // A zero cost leaves even the text alone.
-        if (c.cost != 0) EXPECT_EQ(fly->LitiStr(), eng::Format("体力: {0}/300", c.after));
+        if (c.cost != 0) {
+            EXPECT_EQ(fly->LitiStr(), eng::Format("体力: {0}/300", c.after));
+        }
         EXPECT_EQ(env.Box()->IsShowIng(), c.boxText >= 0);
-        if (c.boxText >= 0) EXPECT_EQ(env.Box()->destext, LgManager::GetLgById(c.boxText));
+        if (c.boxText >= 0) {
+            EXPECT_EQ(env.Box()->destext, LgManager::GetLgById(c.boxText));
+        }
         EXPECT_EQ(env.Toast()->IsShowIng(), c.toastText >= 0);
-        if (c.toastText >= 0) EXPECT_EQ(env.Toast()->desText, LgManager::GetLgById(c.toastText));
+        if (c.toastText >= 0) {
+            EXPECT_EQ(env.Toast()->desText, LgManager::GetLgById(c.toastText));
+        }
     }
     // The scene root's payment goes through the bar.
     env.Box()->Hide();

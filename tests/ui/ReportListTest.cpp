@@ -62,7 +62,9 @@ TEST(ReportListTest, EmptyAndShortLogs) {
     // The age line in the dark colour, the others in the grey.
     for (eng::Text* c : f.list->cellList) {
         if (!c->node()->ActiveSelf()) continue;
-        if (c->GetText() == "第一行") EXPECT_EQ(c->color, eng::Color(76, 78, 82));
+        if (c->GetText() == "第一行") {
+            EXPECT_EQ(c->color, eng::Color(76, 78, 82));
+        }
         else EXPECT_EQ(c->color, eng::Color(18, 26, 45));
     }
 }
