@@ -52,10 +52,26 @@ int CommonData::ConverTodayDate(int m, int d) { return m * 100 + d; }
 
 // ---------------------------------------------------------- random helpers
 
+namespace {
+bool g_fixedClockSeed = false;
+int32_t g_nextFixedSeed = 0;
+}  // namespace
+
 void CommonData::ResetRandSeed() {
+    if (g_fixedClockSeed) {
+        eng::Random::InitState(g_nextFixedSeed++);
+        return;
+    }
     const int64_t ticks = eng::NowTicks();
     eng::Random::InitState(static_cast<int32_t>(ticks % 300000000));
 }
+
+void CommonData::FixClockSeedForTests(int32_t start) {
+    g_fixedClockSeed = true;
+    g_nextFixedSeed = start;
+}
+
+void CommonData::ClearFixedClockSeed() { g_fixedClockSeed = false; }
 
 float CommonData::NormalRand(float u, float d) { return NormalRand(u, d, eng::Random::Global()); }
 

@@ -56,6 +56,10 @@ public:
     // ---- random helpers ----
     // Seeds the global generator from the wall clock (ticks mod 300000000).
     static void ResetRandSeed();
+    // Tests that need a reproducible world replace the clock by a fixed
+    // start: each later ResetRandSeed then seeds with start, start+1, ...
+    static void FixClockSeedForTests(int32_t start);
+    static void ClearFixedClockSeed();
     // A normal draw with mean u and deviation d; d <= 0 gives u, no draw.
     static float NormalRand(float u, float d);
     static float NormalRand(float u, float d, eng::RandomGen& rng);

@@ -51,6 +51,9 @@ private:
 class TurnBasedTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A fixed world, so that no event of the family's own comes up in
+        // the days these tests count.
+        CommonData::FixClockSeedForTests(20220101);
         gm = std::make_unique<GameManager>();
         data = GameManager::GameDataManager();
         runner = GameManager::TurnBased();
@@ -62,6 +65,7 @@ protected:
         data->gameEventM->IsStopAddEvent = true;
         data->onDaySettled = [this](const TimeInfo& t) { ++settled[t.totalDay]; };
     }
+    void TearDown() override { CommonData::ClearFixedClockSeed(); }
     CoreTestEnv env;
     std::unique_ptr<GameManager> gm;
     GameDataManager* data = nullptr;
