@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/GameManager.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Widgets.h"
 
@@ -41,40 +42,14 @@ namespace ScreenPlaceholder {
 
 eng::Node* Make(eng::Node* parent, const std::string& title, std::function<void()> onBack) {
     if (!parent) return nullptr;
-    eng::Node* panel = parent->AddChild("placeholder_" + title);
-    panel->Stretch();
-    auto* bg = panel->AddComponent<eng::Image>();
-    bg->SetColor(eng::Color{245, 240, 230, 255});
-
-    eng::Node* t = panel->AddChild("title");
-    t->SetAnchors({0, 1}, {1, 1});
-    t->pivot = {0.5f, 1};
-    t->sizeDelta = {0, 120};
-    t->anchoredPosition = {0, -60};
-    auto* text = t->AddComponent<eng::Text>();
-    text->SetText(title);
-    text->fontSize = 56;
-    text->alignment = eng::TextAnchor::MiddleCenter;
-    text->color = eng::Color{60, 50, 40, 255};
-
-    eng::Node* b = panel->AddChild("back");
-    b->SetAnchors({0.5f, 0}, {0.5f, 0});
-    b->pivot = {0.5f, 0};
-    b->sizeDelta = {360, 120};
-    b->anchoredPosition = {0, 80};
-    auto* img = b->AddComponent<eng::Image>();
-    img->SetColor(eng::Color{200, 120, 80, 255});
-    img->cornerRadius = 20;
-    auto* btn = b->AddComponent<eng::Button>();
-    btn->onClick = [onBack] {
-        if (onBack) onBack();
-    };
-    eng::Node* bl = b->AddChild("label");
-    bl->Stretch();
-    auto* blt = bl->AddComponent<eng::Text>();
-    blt->SetText("返回");
-    blt->alignment = eng::TextAnchor::MiddleCenter;
-    blt->color = eng::colors::White;
+    eng::Node* panel = eng::LoadLayout("placeholder", parent);
+    panel->SetName("placeholder_" + title);
+    if (eng::Node* t = panel->TryFind("title"))
+        if (auto* text = t->Get<eng::Text>()) text->SetText(title);
+    if (eng::Node* b = panel->TryFind("back"))
+        if (auto* btn = b->Get<eng::Button>()) btn->onClick = [onBack] {
+            if (onBack) onBack();
+        };
 
     panel->SetActive(false);
     return panel;
