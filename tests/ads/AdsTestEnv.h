@@ -3,11 +3,8 @@
 // service, on a private data folder and virtual time.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "ads/AdsManager.h"
@@ -23,21 +20,16 @@
 #include "engine/Settings.h"
 #include "engine/ads/RewardVideoSdk.h"
 #include "engine/ui/TestDriver.h"
+#include "support/ScratchFolder.h"
 #include "ui/LogUI.h"
 
 class AdsTestEnv {
 public:
     explicit AdsTestEnv(std::vector<std::string> unitIds = {"unit-a", "unit-b"},
                         eng::ads::RewardVideoSdk::Faults faults = {}) {
-        static std::atomic<int> serial{0};
-        folder_ = (std::filesystem::temp_directory_path() /
-                   ("adstest-" + std::to_string(::getpid()) + "-" + std::to_string(serial++)))
-                      .string();
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        eng::Files::SetDataFolder(folder_);
+        eng::Files::SetDataFolder(folder_.Path());
         eng::Settings s = eng::Settings::Defaults();
-        s.dataFolder = folder_;
+        s.dataFolder = folder_.Path();
         s.adAppId = "app-test";
         s.adUnitIds = std::move(unitIds);
         s.adUserId = "user-test";
@@ -62,8 +54,6 @@ public:
         eng::ads::RewardVideoSdk::SetFaults({});
         eng::Scheduler::Clear();
         eng::Clock::UseVirtual(false);
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
     }
 
     ChengJiuManager* Achievements() { return GameManager::GameDataManager()->chengjiuM.get(); }
@@ -90,7 +80,7 @@ public:
     std::unique_ptr<AdsManager> ads;
 
 private:
-    std::string folder_;
+    testsupport::ScratchFolder folder_{"adstest"};
 };
 
 // Records the finished requests handed to a callback.

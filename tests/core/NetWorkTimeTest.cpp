@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "GameManagerTestEnv.h"
-#include "NetWorkTimeServer.h"
 #include "core/NetWorkTime.h"
 #include "engine/Clock.h"
 #include "engine/FrameLoop.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "support/LoopbackHttpServer.h"
+
+using testsupport::LoopbackHttpServer;
 
 namespace {
 

@@ -8,11 +8,12 @@
 #include "engine/DateTime.h"
 #include "engine/FrameLoop.h"
 #include "engine/Http.h"
-#include "services_http_server.h"
 #include "services_tls_server.h"
+#include "support/LoopbackHttpServer.h"
 
 using namespace eng;
-using svc_test::TinyHttpServer;
+using testsupport::LoopbackHttpServer;
+using Reply = LoopbackHttpServer::Reply;
 
 namespace {
 
@@ -43,9 +44,9 @@ const char* kDate = "Sun, 06 Nov 1994 08:49:37 GMT";
 } // namespace
 
 TEST(ServicesHttp, OkAnswerWithDateHeader) {
-    TinyHttpServer server(std::string("HTTP/1.1 200 OK\r\nDate: ") + kDate +
-                          "\r\nX-Mixed-Case: v\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello");
-    auto r = GetAndWait(server.url(), 3.0f);
+    LoopbackHttpServer server(Reply::Raw(std::string("HTTP/1.1 200 OK\r\nDate: ") + kDate +
+                          "\r\nX-Mixed-Case: v\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello"));
+    auto r = GetAndWait(server.Url(), 3.0f);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->transportOk);
     EXPECT_EQ(r->status, 200);
@@ -62,9 +63,9 @@ TEST(ServicesHttp, OkAnswerWithDateHeader) {
 }
 
 TEST(ServicesHttp, ServerErrorIsAFailureWithReadableHeaders) {
-    TinyHttpServer server(std::string("HTTP/1.1 500 Internal Server Error\r\nDate: ") + kDate +
-                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-    auto r = GetAndWait(server.url(), 3.0f);
+    LoopbackHttpServer server(Reply::Raw(std::string("HTTP/1.1 500 Internal Server Error\r\nDate: ") + kDate +
+                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"));
+    auto r = GetAndWait(server.Url(), 3.0f);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->transportOk);
     EXPECT_EQ(r->status, 500);
@@ -73,9 +74,9 @@ TEST(ServicesHttp, ServerErrorIsAFailureWithReadableHeaders) {
 }
 
 TEST(ServicesHttp, SilentServerFailsAfterTheTimeout) {
-    TinyHttpServer server("", true);
+    LoopbackHttpServer server(Reply::Silent());
     double took = 0;
-    auto r = GetAndWait(server.url(), 0.3f, 10.0, &took);
+    auto r = GetAndWait(server.Url(), 0.3f, 10.0, &took);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->transportOk);
     EXPECT_FALSE(r->Ok());
@@ -86,7 +87,7 @@ TEST(ServicesHttp, SilentServerFailsAfterTheTimeout) {
 }
 
 TEST(ServicesHttp, ConnectionRefused) {
-    int port = TinyHttpServer::ClosedPort();
+    int port = LoopbackHttpServer::ClosedPort();
     auto r = GetAndWait("http://127.0.0.1:" + std::to_string(port) + "/", 3.0f);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->transportOk);
@@ -95,8 +96,8 @@ TEST(ServicesHttp, ConnectionRefused) {
 }
 
 TEST(ServicesHttp, GarbageAnswerFails) {
-    TinyHttpServer server("this is not http at all\r\n\r\n");
-    auto r = GetAndWait(server.url(), 3.0f);
+    LoopbackHttpServer server(Reply::Raw("this is not http at all\r\n\r\n"));
+    auto r = GetAndWait(server.Url(), 3.0f);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->Ok());
 }
@@ -109,10 +110,10 @@ TEST(ServicesHttp, NonHttpSchemesAreRefused) {
 }
 
 TEST(ServicesHttp, ParallelRequestsAndCancel) {
-    TinyHttpServer ok(std::string("HTTP/1.1 200 OK\r\nDate: ") + kDate + "\r\nContent-Length: 0\r\n\r\n");
-    TinyHttpServer silent("", true);
+    LoopbackHttpServer ok(Reply::Raw(std::string("HTTP/1.1 200 OK\r\nDate: ") + kDate + "\r\nContent-Length: 0\r\n\r\n"));
+    LoopbackHttpServer silent(Reply::Silent());
     int done = 0;
-    for (int i = 0; i < 4; ++i) Http::Get(ok.url(), 3.0f, [&](const HttpResponse& r) { done += r.Ok(); });
+    for (int i = 0; i < 4; ++i) Http::Get(ok.Url(), 3.0f, [&](const HttpResponse& r) { done += r.Ok(); });
     auto start = std::chrono::steady_clock::now();
     while (done < 4 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
         FrameLoop::RunFrame();
@@ -120,7 +121,7 @@ TEST(ServicesHttp, ParallelRequestsAndCancel) {
     }
     EXPECT_EQ(done, 4);
     bool called = false;
-    Http::Get(silent.url(), 5.0f, [&](const HttpResponse&) { called = true; });
+    Http::Get(silent.Url(), 5.0f, [&](const HttpResponse&) { called = true; });
     FrameLoop::RunFrame();
     EXPECT_EQ(Http::ActiveCount(), 1u);
     Http::CancelAll();
@@ -130,26 +131,26 @@ TEST(ServicesHttp, ParallelRequestsAndCancel) {
 }
 
 TEST(ServicesHttp, RedirectIsFollowedAndFinalHeadersKept) {
-    TinyHttpServer target(std::string("HTTP/1.1 200 OK\r\nDate: ") + kDate + "\r\nContent-Length: 2\r\n\r\nok");
-    TinyHttpServer hop("HTTP/1.1 302 Found\r\nLocation: " + target.url("/home") +
-                       "\r\nDate: Mon, 07 Nov 1994 00:00:00 GMT\r\nX-Hop: 1\r\nContent-Length: 0\r\n\r\n");
-    auto r = GetAndWait(hop.url(), 3.0f);
+    LoopbackHttpServer target(Reply::Raw(std::string("HTTP/1.1 200 OK\r\nDate: ") + kDate + "\r\nContent-Length: 2\r\n\r\nok"));
+    LoopbackHttpServer hop(Reply::Raw("HTTP/1.1 302 Found\r\nLocation: " + target.Url("/home") +
+                       "\r\nDate: Mon, 07 Nov 1994 00:00:00 GMT\r\nX-Hop: 1\r\nContent-Length: 0\r\n\r\n"));
+    auto r = GetAndWait(hop.Url(), 3.0f);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->Ok());
     EXPECT_EQ(r->body, "ok");
     EXPECT_EQ(r->Header("Date"), kDate);
     EXPECT_FALSE(r->HasHeader("X-Hop"));
-    EXPECT_EQ(target.requests(), 1);
+    EXPECT_EQ(target.Requests(), 1);
 }
 
 TEST(ServicesHttp, UnverifiedTlsPeerIsRefused) {
     svc_test::SelfSignedTlsServer server;
-    auto r = GetAndWait(server.url(), 3.0f);
+    auto r = GetAndWait(server.Url(), 3.0f);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->transportOk);
     EXPECT_FALSE(r->Ok());
     EXPECT_EQ(r->status, 0);
     EXPECT_TRUE(r->headers.empty());
-    EXPECT_EQ(server.handshakesDone(), 0);
+    EXPECT_EQ(server.HandshakesDone(), 0);
     EXPECT_NE(r->error.find("certificate"), std::string::npos) << r->error;
 }

@@ -4,17 +4,11 @@
 // helpers to drive it (frames until something happens, the main road up to
 // the main screen).
 #include <gtest/gtest.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,73 +37,32 @@
 #include "ui/FuncUI.h"
 #include "ui/LogUI.h"
 #include "ui/PopBoxUI.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ScratchFolder.h"
 
 // Answers every request with a Date header of now (or with status 500 while
-// told to fail), one connection at a time, on a thread of its own.
+// told to fail), each on a thread of its own.
 class ShellDateServer {
 public:
     ShellDateServer() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        int one = 1;
-        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        ::listen(fd_, 16);
-        thread_ = std::thread([this] { Loop(); });
-    }
-    ~ShellDateServer() {
-        stop_ = true;
-        ::shutdown(fd_, SHUT_RDWR);
-        ::close(fd_);
-        thread_.join();
+        server_.SetHandler([this](const testsupport::LoopbackHttpServer::Request&) {
+            testsupport::LoopbackHttpServer::Reply r;
+            if (failing_) {
+                r.status = 500;
+            } else {
+                r.date = testsupport::LoopbackHttpServer::HttpDateNow();
+                r.body = "ok";
+            }
+            return r;
+        });
     }
     void SetFailing(bool f) { failing_ = f; }
-    int Requests() const { return requests_; }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    int Requests() const { return server_.Requests(); }
+    std::string Url(const std::string& path) const { return server_.Url(path); }
 
 private:
-    void Loop() {
-        while (!stop_) {
-            int c = ::accept(fd_, nullptr, nullptr);
-            if (c < 0) {
-                if (stop_) return;
-                continue;
-            }
-            std::string req;
-            char buf[1024];
-            while (req.find("\r\n\r\n") == std::string::npos) {
-                ssize_t n = ::recv(c, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                req.append(buf, static_cast<size_t>(n));
-            }
-            ++requests_;
-            std::string resp;
-            if (failing_) {
-                resp = "HTTP/1.1 500 Broken\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-            } else {
-                char date[64];
-                std::time_t now = std::time(nullptr);
-                std::tm tm{};
-                gmtime_r(&now, &tm);
-                std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S GMT", &tm);
-                resp = std::string("HTTP/1.1 200 OK\r\nDate: ") + date +
-                       "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-            }
-            ::send(c, resp.data(), resp.size(), MSG_NOSIGNAL);
-            ::close(c);
-        }
-    }
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
     std::atomic<bool> failing_{false};
-    std::atomic<int> requests_{0};
-    std::thread thread_;
+    testsupport::LoopbackHttpServer server_;
 };
 
 class ShellTestEnv {
@@ -117,16 +70,10 @@ public:
     // unitIds empty: no ad unit, so every video request is granted at once.
     explicit ShellTestEnv(std::vector<std::string> unitIds = {}, bool failingDates = false, int screenW = 1080,
                           int screenH = 1920) {
-        static std::atomic<int> serial{0};
-        folder_ = (std::filesystem::temp_directory_path() /
-                   ("shell-" + std::to_string(::getpid()) + "-" + std::to_string(serial++)))
-                      .string();
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
         server.SetFailing(failingDates);
-        eng::Files::SetDataFolder(folder_);
+        eng::Files::SetDataFolder(folder_.Path());
         eng::Settings s = eng::Settings::Defaults();
-        s.dataFolder = folder_;
+        s.dataFolder = folder_.Path();
         s.qqGroup = "123456789";
         s.dateServers = {server.Url("/a"), server.Url("/b"), server.Url("/c"), server.Url("/d")};
         s.adAppId = "app-test";
@@ -148,8 +95,6 @@ public:
         eng::ads::RewardVideoSdk::SetFaults({});
         eng::Scheduler::Clear();
         eng::Clock::UseVirtual(false);
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
     }
 
     GameManager& Root() { return game->Root(); }
@@ -220,12 +165,12 @@ public:
         }
         return !Root().TurnBased()->isBegin;
     }
-    const std::string& Folder() const { return folder_; }
+    const std::string& Folder() const { return folder_.Path(); }
 
     ShellDateServer server;
     std::unique_ptr<eng::TestDriver> driver;
     std::unique_ptr<GameStart> game;
 
 private:
-    std::string folder_;
+    testsupport::ScratchFolder folder_{"shell"};
 };
