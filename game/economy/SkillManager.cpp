@@ -41,11 +41,6 @@ void SkillManager::GetSkillList(std::vector<std::unique_ptr<SkillInfo>>& datelis
     }
 }
 
-void SkillManager::GetSkillList(std::vector<SkillInfo*>& datelist) {
-    std::vector<std::unique_ptr<SkillInfo>> tmp;
-    GetSkillList(tmp);
-    for (auto& s : tmp) datelist.push_back(s.release());
-}
 
 const std::vector<std::string>& SkillManager::xiangqiname_cn() {
     static const std::vector<std::string> t = {"学", "业", "神"};

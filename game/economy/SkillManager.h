@@ -50,7 +50,6 @@ public:
     static const std::string& GetSkillName(int skillid) { return GetSkillTempInfo(skillid).name; }
     // Appends 15 new blank records with ids 1..15 (the caller owns them).
     static void GetSkillList(std::vector<std::unique_ptr<SkillInfo>>& datelist);
-    static void GetSkillList(std::vector<SkillInfo*>& datelist);
 
     static int GetSkillMaxLvl(int skillid);
     static std::string GetSkillLvlStr(int skillid, int lvl);

@@ -454,8 +454,8 @@ bool PeopleManager::AddNpcWenTiEvent(PeopleInfo* targetpeo, const TimeInfo& curt
     KaoShiManager::GetKaoShiList(si->SchoolType, subject, questions, 0, 1);
     if (questions.empty()) return false;
     std::string title = ChengHuUI::GetChengHu(targetpeo->TempChengHu, targetpeo->TempSex, targetpeo->TempIsBig);
-    // the event keeps the question
-    Queue(std::make_unique<NpcWenTiEvent>(curtime.totalDay, targetpeo, title, questions.front().release()), false);
+    // the event keeps its own copy of the question
+    Queue(std::make_unique<NpcWenTiEvent>(curtime.totalDay, targetpeo, title, questions.front().get()), false);
     return true;
 }
 

@@ -69,9 +69,8 @@ const KaoShiTempInfo* KaoShiManager::GetKaoShiTempInfo(int schoolid, int learnty
     return &bank[static_cast<size_t>(titleid)];
 }
 
-namespace {
-template <class Sink>
-void DrawPaper(int schoolid, int learntype, int externdate, int kaotinum, Sink&& sink) {
+void KaoShiManager::GetKaoShiList(int schoolid, int learntype, std::vector<std::unique_ptr<KaoShiInfo>>& datelist,
+                                  int externdate, int kaotinum) {
     const auto& bank = KaoShiManager::GetKaoShiBank(schoolid, learntype);
     if (bank.empty() || kaotinum <= 0) return;
     std::vector<int> order(bank.size());
@@ -90,19 +89,7 @@ void DrawPaper(int schoolid, int learntype, int externdate, int kaotinum, Sink&&
         q->TitleId = order[static_cast<size_t>(k)];
         q->Number = k + 1;
         q->CurSelIndex = 0;
-        sink(std::move(q));
+        datelist.push_back(std::move(q));
     }
 }
-}  // namespace
 
-void KaoShiManager::GetKaoShiList(int schoolid, int learntype, std::vector<std::unique_ptr<KaoShiInfo>>& datelist,
-                                  int externdate, int kaotinum) {
-    DrawPaper(schoolid, learntype, externdate, kaotinum,
-              [&](std::unique_ptr<KaoShiInfo> q) { datelist.push_back(std::move(q)); });
-}
-
-void KaoShiManager::GetKaoShiList(int schoolid, int learntype, std::vector<KaoShiInfo*>& datelist, int externdate,
-                                  int kaotinum) {
-    DrawPaper(schoolid, learntype, externdate, kaotinum,
-              [&](std::unique_ptr<KaoShiInfo> q) { datelist.push_back(q.release()); });
-}

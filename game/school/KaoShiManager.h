@@ -60,7 +60,4 @@ public:
     // min(kaotinum, bank size) questions, numbered from 1. The caller owns them.
     static void GetKaoShiList(int schoolid, int learntype, std::vector<std::unique_ptr<KaoShiInfo>>& datelist,
                               int externdate, int kaotinum);
-    // The same with raw records: the caller owns and deletes the appended records.
-    static void GetKaoShiList(int schoolid, int learntype, std::vector<KaoShiInfo*>& datelist, int externdate,
-                              int kaotinum);
 };

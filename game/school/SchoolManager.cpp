@@ -308,13 +308,6 @@ int SchoolManager::GetSchoolByLvl(int sclvl, std::vector<std::unique_ptr<SchoolI
     return static_cast<int>(datalist.size());
 }
 
-int SchoolManager::GetSchoolByLvl(int sclvl, std::vector<SchoolInfo*>& datalist, bool isaddguizu) {
-    std::vector<std::unique_ptr<SchoolInfo>> made;
-    GetSchoolByLvl(sclvl, made, isaddguizu);
-    for (auto& s : made) datalist.push_back(s.release());
-    return static_cast<int>(datalist.size());
-}
-
 int SchoolManager::GetSchoolKaoShiList(int sclvl, std::vector<KaoShiResultInfo>& datalist, int extdata,
                                        int zhuanye) {
     auto add = [&](int t, int full, int num) { datalist.emplace_back(t, false, full, 0, num); };

@@ -266,8 +266,6 @@ public:
     static std::unique_ptr<SchoolInfo> CreateSchool(int type);
     // Appends a new offer for every school of the level; returns the list's count.
     static int GetSchoolByLvl(int sclvl, std::vector<std::unique_ptr<SchoolInfo>>& datalist, bool isaddguizu);
-    // The same with raw records: the caller owns and deletes the appended records.
-    static int GetSchoolByLvl(int sclvl, std::vector<SchoolInfo*>& datalist, bool isaddguizu);
 
     // ---- exams and lines ----
     static int GetSchoolKaoShiList(int sclvl, std::vector<KaoShiResultInfo>& datalist, int extdata, int zhuanye);
