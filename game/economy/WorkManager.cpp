@@ -514,7 +514,7 @@ void WorkManager::RecordWork(PeopleInfo* peo, const WorkInfo* oldwork, const Wor
     } else {
         return;
     }
-    gdm->GameEventM()->AddGameEvent(new TipsEvent(curtime.totalDay, text), false);
+    gdm->GameEventM()->AddGameEvent(std::make_unique<TipsEvent>(curtime.totalDay, text), false);
 }
 
 // ---- section ----

@@ -9,7 +9,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/PeopleInfo.h"
 
 AdultSelfEvent::AdultSelfEvent(int beginTime) : GameEvent(beginTime) {
@@ -19,17 +19,17 @@ AdultSelfEvent::AdultSelfEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool AdultSelfEvent::Update(int day) {
-    PeopleInfo* self = EventBox::Player();
+    PeopleInfo* self = GameContext::Player();
     int64_t dep = self ? self->Deposit() : 0;
     float amount = std::max(131452.0f, static_cast<float>(dep / 10000) * 1000.0f);
     addm.SetValue(static_cast<int64_t>(amount));
     int phrase = 30 + eng::Random::Range(0, 9);
     std::string text = eng::Format("{0}\n「{1}」\n{2}", LgManager::GetEventLgById(29), LgManager::GetEventLgById(phrase),
                                    eng::Format(LgManager::GetEventLgById(39), CommonData::MoneySplit(addm.GetShowValue())));
-    EventBox::RecordAndShow(text, {LgManager::GetLgById(119), LgManager::GetLgById(265)}, [this](int i) {
-        if (i != 0) return EventBox::FinishQuiet(this);
-        EventBox::PlayAds([this]() {
-            if (PeopleInfo* p = EventBox::Player()) p->AddMoney(addm.GetShowValue());
+    EventHelpers::RecordAndShow(text, {LgManager::GetLgById(119), LgManager::GetLgById(265)}, [this](int i) {
+        if (i != 0) return EventHelpers::FinishQuiet(this);
+        EventHelpers::PlayAds([this]() {
+            if (PeopleInfo* p = GameContext::Player()) p->AddMoney(addm.GetShowValue());
             IsDone = true;
             if (GameManager::Instance && GameManager::Instance->PopBoxUI()) GameManager::Instance->PopBoxUI()->Hide();
         });

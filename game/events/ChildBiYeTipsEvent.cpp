@@ -9,7 +9,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -45,9 +45,9 @@ bool ChildBiYeTipsEvent::Update(int day) {
         int v = SchoolManager::GetSchoolAddSW(S->GetSchLvl());
         if (!full) v = static_cast<int>(std::nearbyint(eng::Random::Range(0.7f, 1.0f) * static_cast<float>(v)));
         text += eng::Format("\n( {0}+{1} )", LgManager::GetLgById(327), v);
-        if (auto* d = EventBox::Data()) d->FamilyM()->AddShengWang(v);
+        if (auto* d = GameContext::Data()) d->FamilyM()->AddShengWang(v);
     }
-    EventBox::Show("", text, {LgManager::GetEventLgById(209), LgManager::GetEventLgById(210)}, [this](int i) {
+    EventHelpers::Show("", text, {LgManager::GetEventLgById(209), LgManager::GetEventLgById(210)}, [this](int i) {
         int sign = i == 0 ? 1 : -1;
         std::vector<PeoAttrInfo> changes;
         changes.emplace_back(PeoAttr_xq, sign * eng::Random::Range(1, 5));
@@ -56,10 +56,10 @@ bool ChildBiYeTipsEvent::Update(int day) {
         targetchild->AddPeoAttr(changes);
         std::string out = eng::Format(LgManager::GetEventLgById(i == 0 ? 211 : 212), targetchild->GetName()) + "\n" +
                           DataEnum::PeoAttrChange(changes);
-        EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
-        EventBox::Record(out);
+        EventHelpers::Show("", out, {EventHelpers::OkText()}, [this](int) { return EventHelpers::Finish(this); });
+        EventHelpers::Record(out);
         return 1;
     });
-    EventBox::Record(text);
+    EventHelpers::Record(text);
     return true;
 }

@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -25,15 +25,15 @@ bool ChildGetLoverEvent::Update(int day) {
     }
     std::string title = ChengHuUI::GetChengHu(child->Sex ? type_bf : type_gf, chillover->Sex, false);
     std::string text = eng::Format(LgManager::GetEventLgById(158), child->GetName(), title, chillover->GetName());
-    EventBox::Show("", text, {LgManager::GetLgById(140), LgManager::GetLgById(214), LgManager::GetLgById(215)},
+    EventHelpers::Show("", text, {LgManager::GetLgById(140), LgManager::GetLgById(214), LgManager::GetLgById(215)},
                    [this](int i) {
                        if (i == 0) {
                            child->TempChengHu = type_null;
                            chillover->TempChengHu = type_null;
-                           EventBox::ShowPeople(LgManager::GetLgById(213), {child, chillover});
+                           EventHelpers::ShowPeople(LgManager::GetLgById(213), {child, chillover});
                            return 1;
                        }
-                       PeopleInfo* self = EventBox::Player();
+                       PeopleInfo* self = GameContext::Player();
                        int pid = self ? self->PeoPleID : 0;
                        std::vector<PeoAttrInfo> changes;
                        std::string out;
@@ -57,7 +57,7 @@ bool ChildGetLoverEvent::Update(int day) {
                            }
                        }
                        out += "\n" + DataEnum::PeoAttrChange(changes);
-                       EventBox::Show("", out, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
+                       EventHelpers::Show("", out, {EventHelpers::OkText()}, [this](int) { return EventHelpers::Finish(this); });
                        return 1;
                    });
     return true;

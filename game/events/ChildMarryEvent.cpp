@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -24,7 +24,7 @@ bool ChildMarryEvent::Update(int day) {
         IsDone = true;
         return false;
     }
-    PeopleInfo* self = EventBox::Player();
+    PeopleInfo* self = GameContext::Player();
     int64_t big = givemoney.GetShowValue();
     int64_t small = big / 100;
     PeopleInfo* man = targetpeo_0->Sex ? targetpeo_1 : targetpeo_0;
@@ -34,20 +34,20 @@ bool ChildMarryEvent::Update(int day) {
                                    eng::Format("{0} & {1}", man->GetName(), woman->GetName()), parent);
     if (targetpeo_0->GetTotalSpouceSize() != 1)
         text += eng::Format(LgManager::GetLgById(355), targetpeo_0->GetTotalSpouceSize());
-    EventBox::Show("", text,
+    EventHelpers::Show("", text,
                    {LgManager::GetLgById(211), eng::Format(LgManager::GetEventLgById(163), CommonData::MoneySplit(big)),
                     eng::Format(LgManager::GetEventLgById(164), CommonData::MoneySplit(small)),
                     LgManager::GetEventLgById(165)},
                    [this, big, small, man, woman](int i) {
-                       PeopleInfo* self = EventBox::Player();
+                       PeopleInfo* self = GameContext::Player();
                        int pid = self ? self->PeoPleID : 0;
                        std::vector<PeoAttrInfo> changes;
                        std::string out;
                        if (i == 0) {
-                           EventBox::ShowPeople(LgManager::GetLgById(212), {man, woman});
+                           EventHelpers::ShowPeople(LgManager::GetLgById(212), {man, woman});
                            return 1;
                        } else if (i == 1) {
-                           if (!EventBox::CanPay(big)) return 1;
+                           if (!EventHelpers::CanPay(big)) return 1;
                            self->AddMoney(-big);
                            changes.emplace_back(PeoAttr_qs, eng::Random::Range(2, 8));
                            changes.emplace_back(PeoAttr_ms, eng::Random::Range(5, 10));
@@ -55,7 +55,7 @@ bool ChildMarryEvent::Update(int day) {
                            targetpeo_1->AddCof(pid, eng::Random::Range(15, 25));
                            out = LgManager::GetEventLgById(166);
                        } else if (i == 2) {
-                           if (!EventBox::CanPay(small)) return 1;
+                           if (!EventHelpers::CanPay(small)) return 1;
                            self->AddMoney(-small);
                            changes.emplace_back(PeoAttr_ms, -eng::Random::Range(2, 6));
                            out = LgManager::GetEventLgById(167);
@@ -68,9 +68,9 @@ bool ChildMarryEvent::Update(int day) {
                        }
                        if (self) self->AddPeoAttr(changes);
                        out += "\n" + DataEnum::PeoAttrChange(changes);
-                       EventBox::Conclude(this, out);
+                       EventHelpers::Conclude(this, out);
                        return 1;
                    });
-    EventBox::Record(text);
+    EventHelpers::Record(text);
     return true;
 }

@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "names/PeopleName.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
@@ -21,13 +21,13 @@ DaHunHunEvent::DaHunHunEvent(int beginTime) : GameEvent(beginTime) {
 
 bool DaHunHunEvent::Update(int day) {
     std::string text = LgManager::GetEventLgById(132);
-    EventBox::RecordAndShow(
+    EventHelpers::RecordAndShow(
         text, {LgManager::GetEventLgById(133), LgManager::GetEventLgById(134), LgManager::GetEventLgById(135)},
         [this](int i) {
-            PeopleInfo* p = EventBox::Player();
+            PeopleInfo* p = GameContext::Player();
             std::vector<PeoAttrInfo> changes;
             std::string out;
-            std::string btn = EventBox::OkText();
+            std::string btn = EventHelpers::OkText();
             if (i == 0) {
                 if (eng::Random::Range(0, 100) < 70) {
                     changes.emplace_back(PeoAttr_lx, eng::Random::Range(1, 3));
@@ -42,14 +42,14 @@ bool DaHunHunEvent::Update(int day) {
                     int years = eng::Random::Range(3, 8);
                     out = eng::Format(LgManager::GetEventLgById(140), years);
                     btn = LgManager::GetEventLgById(142);
-                    EventBox::Record(out);
+                    EventHelpers::Record(out);
                     // The queue is emptied below, this event with it: the
                     // box's button must not reach back into it.
-                    EventBox::Show("", out, {btn}, [](int) {
+                    EventHelpers::Show("", out, {btn}, [](int) {
                         if (GameManager::Instance) GameManager::Instance->UpdateInfo();
                         return 0;
                     });
-                    GameDataManager* d = EventBox::Data();
+                    GameDataManager* d = GameContext::Data();
                     if (d) {
                         d->GameEventM()->RemoveAllEvent();
                         if (p) p->EnterXiaoHeiWu(d->Day, years * 360);
@@ -66,7 +66,7 @@ bool DaHunHunEvent::Update(int day) {
             }
             if (p) p->AddPeoAttr(changes);
             out += "\n" + DataEnum::PeoAttrChange(changes);
-            EventBox::Conclude(this, out, btn);
+            EventHelpers::Conclude(this, out, btn);
             return 1;
         });
     return true;

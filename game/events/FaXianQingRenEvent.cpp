@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -19,7 +19,7 @@ FaXianQingRenEvent::FaXianQingRenEvent(int beginTime, PeopleInfo* _spoucepeo, Pe
 }
 
 bool FaXianQingRenEvent::Update(int day) {
-    PeopleInfo* self = EventBox::Player();
+    PeopleInfo* self = GameContext::Player();
     if (!PeopleInfo::IsCanUse(self) || !spoucepeo || !targetpeo) {
         IsDone = true;
         return false;
@@ -52,12 +52,12 @@ bool FaXianQingRenEvent::Update(int day) {
                                         self->GetChildNum(true), spoucepeo->GetChildNum(true));
         text += "\n" + money + "\n" + DataEnum::PeoAttrChange(changes);
     }
-    EventBox::Show("", text, {EventBox::OkText()}, [this](int) {
+    EventHelpers::Show("", text, {EventHelpers::OkText()}, [this](int) {
         if (islihun) {
-            if (auto* d = EventBox::Data()) d->PeopleM()->RemovePlayerGuanXi(spoucepeo->PeoPleID);
+            if (auto* d = GameContext::Data()) d->PeopleM()->RemovePlayerGuanXi(spoucepeo->PeoPleID);
         }
-        return EventBox::Finish(this);
+        return EventHelpers::Finish(this);
     });
-    EventBox::Record(text);
+    EventHelpers::Record(text);
     return true;
 }

@@ -20,10 +20,6 @@ void GameEventManager::AddGameEvent(std::unique_ptr<GameEvent> gameevent, bool i
     gameEventList.push_back(std::move(gameevent));
 }
 
-void GameEventManager::AddGameEvent(GameEvent* gameevent, bool isforce) {
-    AddGameEvent(std::unique_ptr<GameEvent>(gameevent), isforce);
-}
-
 bool GameEventManager::EventBefore(const GameEvent& x, const GameEvent& y) {
     if (x.BeginDay != y.BeginDay) return x.BeginDay < y.BeginDay;
     if (x.Priority != y.Priority) return x.Priority > y.Priority;

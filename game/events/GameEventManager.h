@@ -20,8 +20,6 @@ public:
 
     // Queues the event, or drops it when the stop flag is set and it is not forced.
     void AddGameEvent(std::unique_ptr<GameEvent> gameevent, bool isforce);
-    // The same, taking ownership of a new event.
-    void AddGameEvent(GameEvent* gameevent, bool isforce);
     // One pass over the queue for that day; true when an event put up a box
     // (or asked the year to wait).
     bool UpdateEvent(int day);

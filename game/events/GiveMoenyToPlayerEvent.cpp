@@ -9,7 +9,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "names/PeopleName.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
@@ -21,17 +21,17 @@ GiveMoenyToPlayerEvent::GiveMoenyToPlayerEvent(int beginTime) : GameEvent(beginT
 }
 
 bool GiveMoenyToPlayerEvent::Update(int day) {
-    PeopleInfo* p = EventBox::Player();
+    PeopleInfo* p = GameContext::Player();
     int64_t dep = p ? p->Deposit() : 0;
     float amount = std::max(100000.0f, static_cast<float>(dep / 20 / 1000 * 1000));
     givemoney.SetValue(static_cast<int64_t>(amount));
     std::string text = eng::Format(LgManager::GetEventLgById(218), CommonData::MoneySplit(givemoney.GetShowValue()));
-    EventBox::Show("", text, {LgManager::GetEventLgById(219), LgManager::GetEventLgById(220)}, [this](int i) {
-        if (i != 0) return EventBox::Finish(this);
-        EventBox::PlayAds([this]() {
-            if (PeopleInfo* q = EventBox::Player()) q->AddMoney(givemoney.GetShowValue());
+    EventHelpers::Show("", text, {LgManager::GetEventLgById(219), LgManager::GetEventLgById(220)}, [this](int i) {
+        if (i != 0) return EventHelpers::Finish(this);
+        EventHelpers::PlayAds([this]() {
+            if (PeopleInfo* q = GameContext::Player()) q->AddMoney(givemoney.GetShowValue());
             if (GameManager::Instance && GameManager::Instance->PopBoxUI()) GameManager::Instance->PopBoxUI()->Hide();
-            EventBox::Finish(this);
+            EventHelpers::Finish(this);
         });
         return 1;
     });

@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 #include "people/TianFuManager.h"
@@ -21,16 +21,16 @@ GuGeJinQiEvent::GuGeJinQiEvent(int beginTime) : GameEvent(beginTime) {
 bool GuGeJinQiEvent::Update(int day) {
     constexpr int64_t kPrice = 10000;
     std::string text = eng::Format(LgManager::GetEventLgById(52), CommonData::MoneySplit(kPrice));
-    EventBox::RecordAndShow(text, {LgManager::GetEventLgById(53), LgManager::GetEventLgById(54)}, [this](int i) {
+    EventHelpers::RecordAndShow(text, {LgManager::GetEventLgById(53), LgManager::GetEventLgById(54)}, [this](int i) {
         if (i == 0) {
             std::string out = LgManager::GetEventLgById(55);
-            EventBox::Conclude(this, out, LgManager::GetEventLgById(60));
+            EventHelpers::Conclude(this, out, LgManager::GetEventLgById(60));
             return 1;
         }
-        PeopleInfo* p = EventBox::Player();
-        if (!p || !EventBox::CanPay(kPrice)) return 1;
+        PeopleInfo* p = GameContext::Player();
+        if (!p || !EventHelpers::CanPay(kPrice)) return 1;
         p->AddMoney(-kPrice);
-        isfindTianfu = EventBox::SeededRange(0, 100) < 40 && !p->GetTianFu(tianf_gugejingqi);
+        isfindTianfu = EventHelpers::SeededRange(0, 100) < 40 && !p->GetTianFu(tianf_gugejingqi);
         std::vector<PeoAttrInfo> changes;
         std::string out;
         std::string btn;
@@ -47,7 +47,7 @@ bool GuGeJinQiEvent::Update(int day) {
             out = LgManager::GetEventLgById(56) + "\n" + DataEnum::PeoAttrChange(changes);
             btn = LgManager::GetEventLgById(59);
         }
-        EventBox::Conclude(this, out, btn);
+        EventHelpers::Conclude(this, out, btn);
         return 1;
     });
     return true;

@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 #include "people/TianFuManager.h"
@@ -21,10 +21,10 @@ JianQianEvent::JianQianEvent(int beginTime) : GameEvent(beginTime) {
 bool JianQianEvent::Update(int day) {
     money.SetValue(eng::Random::Range(1000, 2000) / 10 * 10);
     std::string text = eng::Format(LgManager::GetEventLgById(61), CommonData::MoneySplit(money.GetShowValue()));
-    EventBox::Show("", text,
+    EventHelpers::Show("", text,
                    {LgManager::GetEventLgById(62), LgManager::GetEventLgById(63), LgManager::GetEventLgById(64)},
                    [this](int i) {
-                       PeopleInfo* p = EventBox::Player();
+                       PeopleInfo* p = GameContext::Player();
                        std::vector<PeoAttrInfo> changes;
                        std::string out;
                        if (i == 0) {
@@ -41,7 +41,7 @@ bool JianQianEvent::Update(int day) {
                        }
                        if (p) p->AddPeoAttr(changes);
                        out += "\n" + DataEnum::PeoAttrChange(changes);
-                       EventBox::Conclude(this, out);
+                       EventHelpers::Conclude(this, out);
                        if (i == 0 && p) p->AddMoney(money.GetShowValue());
                        return 1;
                    });

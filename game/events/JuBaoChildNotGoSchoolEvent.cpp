@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -22,19 +22,19 @@ bool JuBaoChildNotGoSchoolEvent::Update(int day) {
     std::string name = targetpeo_0 ? targetpeo_0->GetName() : std::string();
     if (jubaolvl <= 0) {
         std::string text = eng::Format(LgManager::GetEventLgById(181), name);
-        EventBox::Show(LgManager::GetEventLgById(179), text, {LgManager::GetEventLgById(180)},
-                       [this](int) { return EventBox::Finish(this); });
-        EventBox::Record(text);
+        EventHelpers::Show(LgManager::GetEventLgById(179), text, {LgManager::GetEventLgById(180)},
+                       [this](int) { return EventHelpers::Finish(this); });
+        EventHelpers::Record(text);
         return true;
     }
     int term = jubaolvl < 2 ? 500 : 900;
     std::string text = eng::Format(LgManager::GetEventLgById(182), name, term);
-    EventBox::Show("", text, {LgManager::GetEventLgById(183)}, [this, term](int) {
-        PeopleInfo* self = EventBox::Player();
-        GameDataManager* d = EventBox::Data();
+    EventHelpers::Show("", text, {LgManager::GetEventLgById(183)}, [this, term](int) {
+        PeopleInfo* self = GameContext::Player();
+        GameDataManager* d = GameContext::Data();
         if (self && d) self->EnterXiaoHeiWu(d->Day, term);
-        return EventBox::Finish(this);
+        return EventHelpers::Finish(this);
     });
-    EventBox::Record(text);
+    EventHelpers::Record(text);
     return true;
 }

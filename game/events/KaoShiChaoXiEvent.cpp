@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 
@@ -18,9 +18,9 @@ KaoShiChaoXiEvent::KaoShiChaoXiEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool KaoShiChaoXiEvent::Update(int day) {
-    std::string name = EventBox::Classmate(sex, surnameid, nameid, 10);
+    std::string name = EventHelpers::Classmate(sex, surnameid, nameid, 10);
     std::string text = eng::Format(LgManager::GetEventLgById(118), name);
-    EventBox::RecordAndShow(text,
+    EventHelpers::RecordAndShow(text,
                             {LgManager::GetEventLgById(119), LgManager::GetEventLgById(120),
                              LgManager::GetEventLgById(121), LgManager::GetEventLgById(127)},
                             [this, name](int i) {
@@ -35,7 +35,7 @@ bool KaoShiChaoXiEvent::Update(int day) {
                                         out = eng::Format(LgManager::GetEventLgById(124), name);
                                     } else {
                                         PeoAttrInfo c(PeoAttr_xq, -eng::Random::Range(1, 4));
-                                        if (PeopleInfo* p = EventBox::Player()) p->AddPeoAttr(c);
+                                        if (PeopleInfo* p = GameContext::Player()) p->AddPeoAttr(c);
                                         out = eng::Format(LgManager::GetEventLgById(125), name) + "\n" +
                                               DataEnum::PeoAttrChange(c);
                                     }
@@ -44,7 +44,7 @@ bool KaoShiChaoXiEvent::Update(int day) {
                                 } else {
                                     out = eng::Format(LgManager::GetEventLgById(128), name);
                                 }
-                                EventBox::Conclude(this, out);
+                                EventHelpers::Conclude(this, out);
                                 return 1;
                             });
     return true;

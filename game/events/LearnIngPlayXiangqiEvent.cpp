@@ -9,7 +9,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 #include "people/TianFuManager.h"
@@ -24,7 +24,7 @@ LearnIngPlayXiangqiEvent::LearnIngPlayXiangqiEvent(int beginTime) : GameEvent(be
 
 namespace {
 int Done(LearnIngPlayXiangqiEvent* ev, const std::string& out) {
-    EventBox::Conclude(ev, out);
+    EventHelpers::Conclude(ev, out);
     return 1;
 }
 
@@ -37,14 +37,14 @@ std::vector<PeoAttrInfo> Beating() {
 }
 
 int Fight(LearnIngPlayXiangqiEvent* ev, int i) {
-    PeopleInfo* p = EventBox::Player();
-    if (!p) return EventBox::Finish(ev);
+    PeopleInfo* p = GameContext::Player();
+    if (!p) return EventHelpers::Finish(ev);
     std::vector<PeoAttrInfo> changes;
     std::string out;
     if (i == 0) {
         SkillInfo* s = p->GetSkillInfo(Skill_lianwu);
         int L = s ? s->Level : 0;
-        int draw = EventBox::SeededRange(0, 100);
+        int draw = EventHelpers::SeededRange(0, 100);
         std::string mine = SkillManager::GetSkillLvlStr(Skill_lianwu, L);
         if (draw < 30 + 5 * L) {
             changes.emplace_back(PeoAttr_xq, eng::Random::Range(2, 5));
@@ -68,20 +68,20 @@ int Fight(LearnIngPlayXiangqiEvent* ev, int i) {
 
 bool LearnIngPlayXiangqiEvent::Update(int day) {
     std::string text = LgManager::GetEventLgById(68);
-    EventBox::RecordAndShow(
+    EventHelpers::RecordAndShow(
         text, {LgManager::GetEventLgById(69), LgManager::GetEventLgById(70), LgManager::GetEventLgById(71)},
         [this](int i) {
-            PeopleInfo* p = EventBox::Player();
-            if (!p) return EventBox::Finish(this);
+            PeopleInfo* p = GameContext::Player();
+            if (!p) return EventHelpers::Finish(this);
             if (i == 0) {
-                if (EventBox::SeededRange(0, 100) >= 50) return Done(this, LgManager::GetEventLgById(73));
+                if (EventHelpers::SeededRange(0, 100) >= 50) return Done(this, LgManager::GetEventLgById(73));
                 int gain = eng::Random::Range(1, 4);
                 p->SetPeoAttr(PeoAttr_xq, std::min(255, p->GetPeoAttr(PeoAttr_xq) + gain));
                 return Done(this, LgManager::GetEventLgById(72) + "\n" +
                                       DataEnum::PeoAttrChange(PeoAttrInfo(PeoAttr_xq, gain)));
             }
             if (i == 1) {
-                int draw = EventBox::SeededRange(0, 100);
+                int draw = EventHelpers::SeededRange(0, 100);
                 if (draw < 75 || p->GetTianFu(tianfu_xiangqi)) {
                     int loss = eng::Random::Range(2, 6);
                     p->SetPeoAttr(PeoAttr_xq, p->GetPeoAttr(PeoAttr_xq) - loss);
@@ -95,9 +95,9 @@ bool LearnIngPlayXiangqiEvent::Update(int day) {
                                              PeoAttrInfo(PeoAttr_ms, eng::Random::Range(1, 3))};
             p->AddPeoAttr(changes);
             std::string out = LgManager::GetEventLgById(76) + "\n" + DataEnum::PeoAttrChange(changes);
-            EventBox::RecordAndShow(out, {EventBox::OkText()}, [this](int) {
+            EventHelpers::RecordAndShow(out, {EventHelpers::OkText()}, [this](int) {
                 std::string fight = LgManager::GetEventLgById(77);
-                EventBox::RecordAndShow(
+                EventHelpers::RecordAndShow(
                     fight,
                     {LgManager::GetEventLgById(78), LgManager::GetEventLgById(79), LgManager::GetEventLgById(80)},
                     [this](int k) { return Fight(this, k); });

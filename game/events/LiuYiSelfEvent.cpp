@@ -8,7 +8,7 @@
 #include "core/RecordManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
@@ -22,7 +22,7 @@ LiuYiSelfEvent::LiuYiSelfEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool LiuYiSelfEvent::Update(int day) {
-    PeopleInfo* self = EventBox::Player();
+    PeopleInfo* self = GameContext::Player();
     PeopleInfo* f = self ? self->Father() : nullptr;
     PeopleInfo* m = self ? self->Mother() : nullptr;
     bool fok = PeopleInfo::IsCanUse(f), mok = PeopleInfo::IsCanUse(m);
@@ -39,6 +39,6 @@ bool LiuYiSelfEvent::Update(int day) {
     std::string text = eng::Format(LgManager::GetEventLgById(gift), ChengHuUI::GetChengHu(giver->TempChengHu, false, false),
                                    giver->GetName()) +
                        "\n(" + LgManager::HaoGanDuStr(gain) + ")";
-    EventBox::RecordAndShow(text, {EventBox::OkText()}, [this](int) { return EventBox::FinishQuiet(this); });
+    EventHelpers::RecordAndShow(text, {EventHelpers::OkText()}, [this](int) { return EventHelpers::FinishQuiet(this); });
     return true;
 }

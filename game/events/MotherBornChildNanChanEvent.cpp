@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -21,13 +21,13 @@ MotherBornChildNanChanEvent::MotherBornChildNanChanEvent(int beginTime, PeopleIn
 bool MotherBornChildNanChanEvent::Update(int day) {
     std::string stamp = LgManager::RadomTimestr(CommonData::GetTimeInfo(BeginDay));
     std::vector<PeoAttrInfo> changes{PeoAttrInfo(PeoAttr_xq, -eng::Random::Range(1, 5))};
-    if (PeopleInfo* self = EventBox::Player()) self->AddPeoAttr(changes);
+    if (PeopleInfo* self = GameContext::Player()) self->AddPeoAttr(changes);
     int id = birthstate == death_child ? 148 : birthstate == death_mother ? 149 : 150;
     std::string title = child ? ChengHuUI::GetChengHu(child->Sex ? type_j : type_x, child->Sex, false) : "";
     std::string text = stamp + "\n" +
                        eng::Format(LgManager::GetEventLgById(id), title, child ? child->GetName() : std::string()) +
                        "\n" + DataEnum::PeoAttrChange(changes);
-    EventBox::Show("", text, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
-    EventBox::Record(text);
+    EventHelpers::Show("", text, {EventHelpers::OkText()}, [this](int) { return EventHelpers::Finish(this); });
+    EventHelpers::Record(text);
     return true;
 }

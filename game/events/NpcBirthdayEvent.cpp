@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -23,7 +23,7 @@ bool NpcBirthdayEvent::Update(int day) {
     std::string name = targetPeo ? targetPeo->GetName() : std::string();
     int age = targetPeo ? targetPeo->Age() : 0;
     std::string text = eng::Format(LgManager::GetEventLgById(188), LgManager::GetGameDayStr(day), chenghustr, name, age);
-    EventBox::Show("", text,
+    EventHelpers::Show("", text,
                    {eng::Format(LgManager::GetEventLgById(189), CommonData::MoneySplit(hongbao.GetShowValue())),
                     LgManager::GetEventLgById(190), LgManager::GetEventLgById(191)},
                    [this](int i) {
@@ -37,9 +37,9 @@ bool NpcBirthdayEvent::Update(int day) {
                        } else {
                            a = -eng::Random::Range(6, 12);
                        }
-                       EventBox::ChangeCofToast(targetPeo, a);
-                       return EventBox::Finish(this);
+                       EventHelpers::ChangeCofToast(targetPeo, a);
+                       return EventHelpers::Finish(this);
                    });
-    EventBox::Record(text);
+    EventHelpers::Record(text);
     return true;
 }

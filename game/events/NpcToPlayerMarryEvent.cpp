@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -47,11 +47,11 @@ bool NpcToPlayerMarryEvent::Update(int day) {
         b2 = LgManager::GetEventLgById(171);
         b3 = LgManager::GetEventLgById(172);
     }
-    EventBox::Show("", text, {LgManager::GetLgById(140), LgManager::GetEventLgById(170), b2, b3}, [this](int i) {
+    EventHelpers::Show("", text, {LgManager::GetLgById(140), LgManager::GetEventLgById(170), b2, b3}, [this](int i) {
         PeopleInfo* npc = targetpeo_npc;
         PeopleInfo* player = targetpeo_player;
         if (i == 0) {
-            EventBox::ShowPeople(chenghu, {npc});
+            EventHelpers::ShowPeople(chenghu, {npc});
             return 1;
         }
         std::vector<PeoAttrInfo> changes;
@@ -64,7 +64,7 @@ bool NpcToPlayerMarryEvent::Update(int day) {
                 player->AddMoney(caili);
             } else {
                 if (player->Deposit() < caili + cost) {
-                    EventBox::Toast(LgManager::GetLgById(39), true);
+                    GameContext::Toast(LgManager::GetLgById(39), true);
                     return 1;
                 }
                 player->AddMoney(-(caili + cost));
@@ -75,7 +75,7 @@ bool NpcToPlayerMarryEvent::Update(int day) {
             player->AddCof(npc->PeoPleID, eng::Random::Range(10, 20));
             npc->AddCof(player->PeoPleID, eng::Random::Range(10, 20));
             out = eng::Format(LgManager::GetEventLgById(173), npc->GetName()) + "\n" + DataEnum::PeoAttrChange(changes);
-            EventBox::Conclude(this, out);
+            EventHelpers::Conclude(this, out);
             FamilyManager::JieHun(npc, player);
             return 1;
         }
@@ -94,9 +94,9 @@ bool NpcToPlayerMarryEvent::Update(int day) {
                   DataEnum::PeoAttrChange(changes);
             FamilyManager::FenShou(player, npc);
         }
-        EventBox::Conclude(this, out);
+        EventHelpers::Conclude(this, out);
         return 1;
     });
-    EventBox::Record(text);
+    EventHelpers::Record(text);
     return true;
 }

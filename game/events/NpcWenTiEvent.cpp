@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -23,7 +23,7 @@ NpcWenTiEvent::NpcWenTiEvent(int beginTime, PeopleInfo* _targetpeo, std::string 
 
 namespace {
 int HuiDa(NpcWenTiEvent* ev, int type) {
-    PeopleInfo* self = EventBox::Player();
+    PeopleInfo* self = GameContext::Player();
     const KaoShiTempInfo* row =
         ev->kaoshiinfo ? KaoShiManager::GetKaoShiTempInfo(ev->kaoshiinfo->CurSchoolType,
                                                           ev->kaoshiinfo->CurSchoolLearnType, ev->kaoshiinfo->TitleId)
@@ -41,7 +41,7 @@ int HuiDa(NpcWenTiEvent* ev, int type) {
         if (eng::Random::Range(0, 100) < chance) changes.emplace_back(PeoAttr_qs, eng::Random::Range(1, 4));
         out = eng::Format(LgManager::GetEventLgById(type == 4 ? 198 : 200), ev->chenghustr, name) + "\n" +
               DataEnum::PeoAttrChange(changes);
-        if (auto* d = EventBox::Data()) d->ChengJiuM()->taskM->AddTaskCount(task_bangzhujieti);
+        if (auto* d = GameContext::Data()) d->ChengJiuM()->taskM->AddTaskCount(task_bangzhujieti);
     } else {
         int d = eng::Random::Range(1, 5);
         changes.emplace_back(PeoAttr_xq, -b);
@@ -49,7 +49,7 @@ int HuiDa(NpcWenTiEvent* ev, int type) {
         out = eng::Format(LgManager::GetEventLgById(199), ev->chenghustr, name) + DataEnum::PeoAttrChange(changes);
     }
     if (self) self->AddPeoAttr(changes);
-    EventBox::Conclude(ev, out);
+    EventHelpers::Conclude(ev, out);
     return 1;
 }
 }  // namespace
@@ -66,16 +66,16 @@ bool NpcWenTiEvent::Update(int day) {
     std::string name = targetPeo ? targetPeo->GetName() : std::string();
     std::string text = eng::Format(LgManager::GetEventLgById(196), LgManager::GetGameDayStr(day), chenghustr, name,
                                    row->name);
-    EventBox::Show("", text,
+    EventHelpers::Show("", text,
                    {"A. " + kaoshiinfo->AnswerDes(0), "B. " + kaoshiinfo->AnswerDes(1), "C. " + kaoshiinfo->AnswerDes(2),
                     "D. " + kaoshiinfo->AnswerDes(3), LgManager::GetEventLgById(197)},
                    [this](int i) {
                        if (i == 4) {
-                           EventBox::PlayAds([this]() { HuiDa(this, 4); });
+                           EventHelpers::PlayAds([this]() { HuiDa(this, 4); });
                            return 1;
                        }
                        return HuiDa(this, i);
                    });
-    EventBox::Record(text);
+    EventHelpers::Record(text);
     return true;
 }

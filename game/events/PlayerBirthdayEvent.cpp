@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -19,15 +19,15 @@ PlayerBirthdayEvent::PlayerBirthdayEvent(int beginTime, PeopleInfo* _targetpeo, 
 }
 
 bool PlayerBirthdayEvent::Update(int day) {
-    PeopleInfo* self = EventBox::Player();
+    PeopleInfo* self = GameContext::Player();
     std::string name = targetPeo ? targetPeo->GetName() : std::string();
     std::string text = eng::Format(LgManager::GetEventLgById(192), LgManager::GetGameDayStr(day),
                                    self ? self->Age() : 0, chenghustr, name, LgManager::RandomFuQiBirthdayDes());
-    EventBox::Show("", text, {LgManager::GetEventLgById(193)}, [this](int) {
+    EventHelpers::Show("", text, {LgManager::GetEventLgById(193)}, [this](int) {
         int a = eng::Random::Range(5, 10);
-        EventBox::ChangeCofToast(targetPeo, a);
-        return EventBox::Finish(this);
+        EventHelpers::ChangeCofToast(targetPeo, a);
+        return EventHelpers::Finish(this);
     });
-    EventBox::Record(text);
+    EventHelpers::Record(text);
     return true;
 }

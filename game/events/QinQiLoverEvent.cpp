@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -24,18 +24,18 @@ bool QinQiLoverEvent::Update(int day) {
         return false;
     }
     std::string text = eng::Format(LgManager::GetEventLgById(221), chenghuname, targetpeo_0->GetName(), targetpeo_1->GetName());
-    EventBox::Show("", text,
+    EventHelpers::Show("", text,
                    {LgManager::GetLgById(140), LgManager::GetEventLgById(222), LgManager::GetEventLgById(223)},
                    [this](int i) {
                        if (i == 0) {
                            targetpeo_0->TempChengHu = type_null;
                            targetpeo_1->TempChengHu = type_null;
-                           EventBox::ShowPeople(eng::Format(LgManager::GetLgById(targetpeo_0->Sex ? 301 : 300),
+                           EventHelpers::ShowPeople(eng::Format(LgManager::GetLgById(targetpeo_0->Sex ? 301 : 300),
                                                             chenghuname, targetpeo_0->GetName()),
                                                 {targetpeo_0, targetpeo_1});
                            return 1;
                        }
-                       PeopleInfo* self = EventBox::Player();
+                       PeopleInfo* self = GameContext::Player();
                        int pid = self ? self->PeoPleID : 0;
                        int a = eng::Random::Range(5, 10);
                        std::string out;
@@ -52,9 +52,9 @@ bool QinQiLoverEvent::Update(int day) {
                            targetpeo_1->AddCof(pid, -eng::Random::Range(3, 8));
                            out = LgManager::GetEventLgById(225);
                        }
-                       EventBox::Conclude(this, out);
+                       EventHelpers::Conclude(this, out);
                        return 1;
                    });
-    EventBox::Record(text);
+    EventHelpers::Record(text);
     return true;
 }

@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -36,27 +36,27 @@ bool QinQiMarryEvent::Update(int day) {
     std::string text = eng::Format(LgManager::GetEventLgById(93), chenghuname, Couple(targetpeo_0, targetpeo_1));
     if (targetpeo_0->GetTotalSpouceSize() != 1)
         text += eng::Format(LgManager::GetLgById(355), targetpeo_0->GetTotalSpouceSize());
-    EventBox::Show("", text,
+    EventHelpers::Show("", text,
                    {LgManager::GetLgById(211), eng::Format(LgManager::GetEventLgById(96), CommonData::MoneySplit(attend)),
                     eng::Format(LgManager::GetEventLgById(95), CommonData::MoneySplit(gift)), LgManager::GetEventLgById(94)},
                    [this, gift, attend](int i) {
-                       PeopleInfo* self = EventBox::Player();
+                       PeopleInfo* self = GameContext::Player();
                        int pid = self ? self->PeoPleID : 0;
                        std::string out;
                        if (i == 0) {
                            PeopleInfo* man = targetpeo_0->Sex ? targetpeo_1 : targetpeo_0;
                            PeopleInfo* woman = targetpeo_0->Sex ? targetpeo_0 : targetpeo_1;
-                           EventBox::ShowPeople(LgManager::GetLgById(212), {man, woman});
+                           EventHelpers::ShowPeople(LgManager::GetLgById(212), {man, woman});
                            return 1;
                        } else if (i == 1) {
-                           if (!EventBox::CanPay(attend)) return 1;
+                           if (!EventHelpers::CanPay(attend)) return 1;
                            self->AddMoney(-attend);
                            int a = eng::Random::Range(10, 20);
                            targetpeo_0->AddCof(pid, a);
                            targetpeo_1->AddCof(pid, eng::Random::Range(10, 20));
                            out = LgManager::GetEventLgById(99) + eng::Format("\n({0})", LgManager::HaoGanDuStr(a));
                        } else if (i == 2) {
-                           if (!EventBox::CanPay(gift)) return 1;
+                           if (!EventHelpers::CanPay(gift)) return 1;
                            self->AddMoney(-gift);
                            int a = eng::Random::Range(5, 10);
                            std::vector<PeoAttrInfo> changes{PeoAttrInfo(PeoAttr_xq, eng::Random::Range(1, 4))};
@@ -67,9 +67,9 @@ bool QinQiMarryEvent::Update(int day) {
                        } else {
                            out = LgManager::GetEventLgById(97);
                        }
-                       EventBox::Conclude(this, out);
+                       EventHelpers::Conclude(this, out);
                        return 1;
                    });
-    EventBox::Record(text);
+    EventHelpers::Record(text);
     return true;
 }

@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 #include "people/TianFuManager.h"
@@ -28,12 +28,12 @@ int RunLevel(PeopleInfo* p) {
 }  // namespace
 
 bool SchoolSportMeetingEvent::Update(int day) {
-    PeopleInfo* self = EventBox::PlayerOrStop(this);
+    PeopleInfo* self = EventHelpers::PlayerOrStop(this);
     if (!self) return false;
     if (step == 0) {
         step = 1;
         std::string text = LgManager::GetEventLgById(85);
-        EventBox::RecordAndShow(text, {LgManager::GetEventLgById(86), LgManager::GetEventLgById(87)}, [this](int i) {
+        EventHelpers::RecordAndShow(text, {LgManager::GetEventLgById(86), LgManager::GetEventLgById(87)}, [this](int i) {
             seltype = i;
             return 0;
         });
@@ -51,7 +51,7 @@ bool SchoolSportMeetingEvent::Update(int day) {
             changes.emplace_back(PeoAttr_xq, 1);
             self->AddPeoAttr(changes);
             out = LgManager::GetEventLgById(92) + "\n" + DataEnum::PeoAttrChange(changes);
-            EventBox::Conclude(this, out);
+            EventHelpers::Conclude(this, out);
             return true;
         }
         int L = RunLevel(self);
@@ -62,14 +62,14 @@ bool SchoolSportMeetingEvent::Update(int day) {
             self->AddPeoAttr(changes);
             out = eng::Format(LgManager::GetEventLgById(89), eng::Random::Range(2, 8)) + "\n" +
                   DataEnum::PeoAttrChange(changes);
-            EventBox::Conclude(this, out);
+            EventHelpers::Conclude(this, out);
             return true;
         }
         changes.emplace_back(PeoAttr_xq, b);
         changes.emplace_back(PeoAttr_ms, eng::Random::Range(1, 3));
         self->AddPeoAttr(changes);
         out = LgManager::GetEventLgById(88) + "\n" + DataEnum::PeoAttrChange(changes);
-        EventBox::RecordAndShow(out, {EventBox::OkText()}, [](int) { return 0; });
+        EventHelpers::RecordAndShow(out, {EventHelpers::OkText()}, [](int) { return 0; });
         return true;
     }
     step = 77;
@@ -82,13 +82,13 @@ bool SchoolSportMeetingEvent::Update(int day) {
         int64_t prize = self->GetSchoolInfo()->GetSchLvl() == 4 ? 2000 : 5000;
         out = eng::Format(LgManager::GetEventLgById(90), CommonData::MoneySplit(prize)) + "\n" +
               DataEnum::PeoAttrChange(changes);
-        EventBox::Conclude(this, out);
+        EventHelpers::Conclude(this, out);
         self->AddMoney(prize);
     } else {
         changes.emplace_back(PeoAttr_xq, -eng::Random::Range(1, 3));
         self->AddPeoAttr(changes);
         out = LgManager::GetEventLgById(91) + "\n" + DataEnum::PeoAttrChange(changes);
-        EventBox::Conclude(this, out);
+        EventHelpers::Conclude(this, out);
     }
     return true;
 }

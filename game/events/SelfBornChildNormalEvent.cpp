@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -26,22 +26,22 @@ bool SelfBornChildNormalEvent::Update(int day) {
         if (c->DateOfDead > 0) ++d;
         if (c->Sex) ++g;
     }
-    PeopleInfo* self = EventBox::Player();
+    PeopleInfo* self = GameContext::Player();
     int line = targetpeo && targetpeo == self ? 170 : 171;
     std::string text = eng::Format("{0}\n{1}\n{2}\n{3}", stamp, eng::Format(LgManager::GetLgById(line), n),
                                    eng::Format(LgManager::GetLgById(175), n - d, d, n - g, g), LgManager::GetLgById(172));
-    EventBox::Show(LgManager::GetLgById(174), text, {LgManager::GetLgById(173), EventBox::OkText()}, [this](int i) {
+    EventHelpers::Show(LgManager::GetLgById(174), text, {LgManager::GetLgById(173), EventHelpers::OkText()}, [this](int i) {
         if (i == 0) {
             for (PeopleInfo* c : childlist) {
                 if (!c) continue;
                 c->TempChengHu = type_c;
                 c->TempSex = c->Sex;
             }
-            EventBox::ShowPeople("小宝宝", childlist);
+            EventHelpers::ShowPeople("小宝宝", childlist);
             return 1;
         }
-        return EventBox::Finish(this);
+        return EventHelpers::Finish(this);
     });
-    EventBox::Record(text);
+    EventHelpers::Record(text);
     return true;
 }

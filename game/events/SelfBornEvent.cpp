@@ -8,7 +8,7 @@
 #include "core/RecordManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
@@ -22,7 +22,7 @@ SelfBornEvent::SelfBornEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool SelfBornEvent::Update(int day) {
-    PeopleInfo* self = EventBox::PlayerOrStop(this);
+    PeopleInfo* self = EventHelpers::PlayerOrStop(this);
     if (!self) return false;
     PeopleInfo* f = self->Father();
     PeopleInfo* m = self->Mother();
@@ -33,7 +33,7 @@ bool SelfBornEvent::Update(int day) {
                                    f ? f->GetName() : std::string("xxx"), f ? f->GetPlaceName() : std::string("xxx"),
                                    m ? m->GetName() : std::string("xxx"), m ? m->GetPlaceName() : std::string("xxx"),
                                    self->GetName(), self->GetXingZuoName(), DataEnum::GetXingZuoDes(self->GetXingZuo()));
-    if (auto* d = EventBox::Data()) d->RecordM()->AddTimeReport(0);
-    EventBox::RecordAndShow(text, {EventBox::OkText()}, [this](int) { return EventBox::FinishQuiet(this); });
+    if (auto* d = GameContext::Data()) d->RecordM()->AddTimeReport(0);
+    EventHelpers::RecordAndShow(text, {EventHelpers::OkText()}, [this](int) { return EventHelpers::FinishQuiet(this); });
     return true;
 }

@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -21,11 +21,11 @@ SelfChuYuEvent::SelfChuYuEvent(int beginTime) : GameEvent(beginTime) {
 
 bool SelfChuYuEvent::Update(int day) {
     std::string text = LgManager::GetEventLgById(146);
-    EventBox::RecordAndShow(text, {EventBox::OkText()}, [this](int) {
-        if (PeopleInfo* self = EventBox::Player()) {
+    EventHelpers::RecordAndShow(text, {EventHelpers::OkText()}, [this](int) {
+        if (PeopleInfo* self = GameContext::Player()) {
             if (XiaoHeiWuInfo* x = self->GetXiaoHeiWuInfo()) x->Finish(self);
         }
-        return EventBox::Finish(this);
+        return EventHelpers::Finish(this);
     });
     return true;
 }

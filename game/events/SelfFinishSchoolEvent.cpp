@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -30,7 +30,7 @@ bool SelfFinishSchoolEvent::Update(int day) {
     targetSchool = targetPeo->GetSchoolInfo();
     if (isbegin) return true;
     isbegin = true;
-    EventBox::Show("", eng::Format(LgManager::GetLgById(63), targetSchool->GetName()), {LgManager::GetLgById(76)},
+    EventHelpers::Show("", eng::Format(LgManager::GetLgById(63), targetSchool->GetName()), {LgManager::GetLgById(76)},
                    [this](int) {
                        kaoshiresultlist_begin.clear();
                        kaoshiresultlist_finish.clear();
@@ -57,13 +57,13 @@ bool SelfFinishSchoolEvent::Update(int day) {
                        if (card) {
                            card->onBtnClick = [this](int) {
                                targetSchool->FinishSchool(targetPeo);
-                               EventBox::Finish(this);
+                               EventHelpers::Finish(this);
                                return 0;
                            };
                            card->Show(targetPeo, kaoshiresultlist_finish);
                        } else {
                            targetSchool->FinishSchool(targetPeo);
-                           EventBox::Finish(this);
+                           EventHelpers::Finish(this);
                        }
                        return 0;
                    });

@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -21,7 +21,7 @@ SelfNanChanEvent::SelfNanChanEvent(int beginTime, BirthState state) : GameEvent(
 bool SelfNanChanEvent::Update(int day) {
     std::string stamp = LgManager::RadomTimestr(CommonData::GetTimeInfo(BeginDay));
     std::string text = stamp + "\n" + LgManager::GetEventLgById(birthstate == death_mother ? 151 : 152);
-    EventBox::Show("", text, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
-    EventBox::Record(text);
+    EventHelpers::Show("", text, {EventHelpers::OkText()}, [this](int) { return EventHelpers::Finish(this); });
+    EventHelpers::Record(text);
     return true;
 }

@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -21,12 +21,12 @@ SelfQiZiNanChanEvent::SelfQiZiNanChanEvent(int beginTime, PeopleInfo* info, Birt
 bool SelfQiZiNanChanEvent::Update(int day) {
     std::string stamp = LgManager::RadomTimestr(CommonData::GetTimeInfo(BeginDay));
     std::vector<PeoAttrInfo> changes{PeoAttrInfo(PeoAttr_xq, -eng::Random::Range(5, 11))};
-    if (PeopleInfo* self = EventBox::Player()) self->AddPeoAttr(changes);
+    if (PeopleInfo* self = GameContext::Player()) self->AddPeoAttr(changes);
     std::string text = stamp + "\n" +
                        eng::Format(LgManager::GetEventLgById(birthstate == death_mother ? 153 : 154),
                                    targetpeo ? targetpeo->GetName() : std::string()) +
                        "\n" + DataEnum::PeoAttrChange(changes);
-    EventBox::Show("", text, {EventBox::OkText()}, [this](int) { return EventBox::Finish(this); });
-    EventBox::Record(text);
+    EventHelpers::Show("", text, {EventHelpers::OkText()}, [this](int) { return EventHelpers::Finish(this); });
+    EventHelpers::Record(text);
     return true;
 }

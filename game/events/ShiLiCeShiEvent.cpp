@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 #include "people/TianFuManager.h"
@@ -21,13 +21,13 @@ ShiLiCeShiEvent::ShiLiCeShiEvent(int beginTime) : GameEvent(beginTime) {
 // The spotting game is not playable yet: the test's result is drawn.
 bool ShiLiCeShiEvent::Update(int day) {
     std::string text = LgManager::GetEventLgById(129);
-    EventBox::RecordAndShow(text, {EventBox::OkText()}, [this](int) {
+    EventHelpers::RecordAndShow(text, {EventHelpers::OkText()}, [this](int) {
         bool issucess = eng::Random::Range(0, 100) < 50;
         int a = eng::Random::Range(1, 4);
         std::vector<PeoAttrInfo> changes{PeoAttrInfo(PeoAttr_xq, issucess ? a : -a)};
-        if (PeopleInfo* p = EventBox::Player()) p->AddPeoAttr(changes);
+        if (PeopleInfo* p = GameContext::Player()) p->AddPeoAttr(changes);
         std::string out = LgManager::GetEventLgById(issucess ? 130 : 131) + "\n" + DataEnum::PeoAttrChange(changes);
-        EventBox::Conclude(this, out);
+        EventHelpers::Conclude(this, out);
         return 1;
     });
     return true;

@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 #include "school/SchoolInfo.h"
@@ -20,7 +20,7 @@ TaoKeEvent::TaoKeEvent(int beginTime) : GameEvent(beginTime) {
 
 namespace {
 void AddFriend(TaoKeEvent* ev, int cof) {
-    PeopleInfo* p = EventBox::Player();
+    PeopleInfo* p = GameContext::Player();
     if (!p || !p->GetSchoolInfo()) return;
     PeopleInfo* mate = p->GetSchoolInfo()->GeneralDeskMate(p, ev->sex);
     if (!mate) return;
@@ -32,12 +32,12 @@ void AddFriend(TaoKeEvent* ev, int cof) {
 }  // namespace
 
 bool TaoKeEvent::Update(int day) {
-    std::string name = EventBox::Classmate(sex, surnameid, nameid, 10);
+    std::string name = EventHelpers::Classmate(sex, surnameid, nameid, 10);
     std::string text = eng::Format(LgManager::GetEventLgById(111), name);
-    EventBox::RecordAndShow(
+    EventHelpers::RecordAndShow(
         text, {LgManager::GetEventLgById(112), LgManager::GetEventLgById(113), LgManager::GetEventLgById(114)},
         [this, name](int i) {
-            if (i == 1) return EventBox::FinishQuiet(this);
+            if (i == 1) return EventHelpers::FinishQuiet(this);
             std::string out;
             if (i == 0) {
                 if (eng::Random::Range(0, 100) < 7) {
@@ -46,10 +46,10 @@ bool TaoKeEvent::Update(int day) {
                     out = eng::Format(LgManager::GetEventLgById(116), name);
                     AddFriend(this, eng::Random::Range(20, 50));
                 }
-                EventBox::Conclude(this, out);
+                EventHelpers::Conclude(this, out);
             } else {
                 out = eng::Format(LgManager::GetEventLgById(117), name);
-                EventBox::Conclude(this, out);
+                EventHelpers::Conclude(this, out);
                 AddFriend(this, eng::Random::Range(-50, -10));
             }
             return 1;

@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 
 TipsEvent::TipsEvent(int beginTime, std::string desstr) : GameEvent(beginTime), tipsstr(std::move(desstr)) {
     EndDay = -1;
@@ -16,7 +16,7 @@ TipsEvent::TipsEvent(int beginTime, std::string desstr) : GameEvent(beginTime), 
 }
 
 bool TipsEvent::Update(int day) {
-    EventBox::Show(titlestr, tipsstr, {EventBox::OkText()}, [this](int) { return EventBox::FinishQuiet(this); });
-    EventBox::Record(tipsstr);
+    EventHelpers::Show(titlestr, tipsstr, {EventHelpers::OkText()}, [this](int) { return EventHelpers::FinishQuiet(this); });
+    EventHelpers::Record(tipsstr);
     return true;
 }

@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 
@@ -18,16 +18,16 @@ TongXueLiaoTianEvent::TongXueLiaoTianEvent(int beginTime) : GameEvent(beginTime)
 }
 
 bool TongXueLiaoTianEvent::Update(int day) {
-    std::string name = EventBox::Classmate(sex, surnameid, nameid, 50);
+    std::string name = EventHelpers::Classmate(sex, surnameid, nameid, 50);
     std::string text = eng::Format(LgManager::GetEventLgById(103), name);
-    EventBox::RecordAndShow(text, {LgManager::GetEventLgById(sex ? 104 : 105), LgManager::GetEventLgById(106)},
+    EventHelpers::RecordAndShow(text, {LgManager::GetEventLgById(sex ? 104 : 105), LgManager::GetEventLgById(106)},
                             [this, name](int i) {
-                                if (i != 0) return EventBox::FinishQuiet(this);
+                                if (i != 0) return EventHelpers::FinishQuiet(this);
                                 int r = eng::Random::Range(0, 3);
-                                PeopleInfo* p = EventBox::Player();
+                                PeopleInfo* p = GameContext::Player();
                                 bool other = p && p->Sex != sex;
                                 std::string out = eng::Format(LgManager::GetEventLgById(other ? 107 + r : 110), name);
-                                EventBox::Conclude(this, out);
+                                EventHelpers::Conclude(this, out);
                                 return 1;
                             });
     return true;

@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -21,20 +21,20 @@ WenLiFenKeEvent::WenLiFenKeEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool WenLiFenKeEvent::Update(int day) {
-    EventBox::Show("", LgManager::GetLgById(93), {LgManager::GetLgById(94), LgManager::GetLgById(95)}, [this](int i) {
-        PeopleInfo* self = EventBox::Player();
+    EventHelpers::Show("", LgManager::GetLgById(93), {LgManager::GetLgById(94), LgManager::GetLgById(95)}, [this](int i) {
+        PeopleInfo* self = GameContext::Player();
         SchoolInfo* s = self ? self->GetSchoolInfo() : nullptr;
         if (i == 1) {
             if (s) s->FenKe(KeMuType_wenke);
-            EventBox::Record(LgManager::GetLgById(97));
+            EventHelpers::Record(LgManager::GetLgById(97));
         } else {
             if (s) s->FenKe(KeMuType_like);
-            EventBox::Record(LgManager::GetLgById(96));
+            EventHelpers::Record(LgManager::GetLgById(96));
         }
         if (GameManager::Instance) {
             if (auto* func = GameManager::Instance->GetScreen<FuncUI>(ScreenId_FuncUI)) func->UpdateSchoolYuanDian(true);
         }
-        return EventBox::Finish(this);
+        return EventHelpers::Finish(this);
     });
     return true;
 }

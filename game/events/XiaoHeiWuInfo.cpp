@@ -27,7 +27,7 @@ void XiaoHeiWuInfo::DailySettlement(const TimeInfo& curtime, PeopleInfo* targetp
     auto* gdm = GameManager::GameDataManager();
     if (!gdm) return;
     gdm->GameEventM()->IsStopAddEvent = false;
-    gdm->GameEventM()->AddGameEvent(new SelfChuYuEvent(curtime.totalDay), false);
+    gdm->GameEventM()->AddGameEvent(std::make_unique<SelfChuYuEvent>(curtime.totalDay), false);
 }
 
 std::string XiaoHeiWuInfo::Save() const {

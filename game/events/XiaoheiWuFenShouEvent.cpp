@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -21,14 +21,14 @@ XiaoheiWuFenShouEvent::XiaoheiWuFenShouEvent(int beginTime, PeopleInfo* _targetp
 bool XiaoheiWuFenShouEvent::Update(int day) {
     std::string name = targetPeo ? targetPeo->GetName() : std::string();
     std::string text = eng::Format(LgManager::GetEventLgById(195), LgManager::GetGameDayStr(day), chenghustr, name);
-    EventBox::Show("", text, {LgManager::GetEventLgById(183)}, [this](int) {
-        PeopleInfo* self = EventBox::Player();
+    EventHelpers::Show("", text, {LgManager::GetEventLgById(183)}, [this](int) {
+        PeopleInfo* self = GameContext::Player();
         if (self && targetPeo) {
             FamilyManager::FocreFenShou(self, targetPeo);
-            if (auto* d = EventBox::Data()) d->PeopleM()->RemovePlayerGuanXi(targetPeo->PeoPleID);
+            if (auto* d = GameContext::Data()) d->PeopleM()->RemovePlayerGuanXi(targetPeo->PeoPleID);
         }
-        return EventBox::Finish(this);
+        return EventHelpers::Finish(this);
     });
-    EventBox::Record(text);
+    EventHelpers::Record(text);
     return true;
 }

@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
@@ -23,15 +23,15 @@ bool XiaoheiWuLiHunEvent::Update(int day) {
     std::string name = targetPeo ? targetPeo->GetName() : std::string();
     std::string text = eng::Format(LgManager::GetEventLgById(194), LgManager::GetGameDayStr(day), chenghustr, name,
                                    CommonData::MoneySplit(juanzhoumoney.GetShowValue()));
-    EventBox::Show("", text, {LgManager::GetEventLgById(183)}, [this](int) {
-        PeopleInfo* self = EventBox::Player();
+    EventHelpers::Show("", text, {LgManager::GetEventLgById(183)}, [this](int) {
+        PeopleInfo* self = GameContext::Player();
         if (self && targetPeo) {
             FamilyManager::ForceLiHun(self, targetPeo);
-            if (auto* d = EventBox::Data()) d->PeopleM()->RemovePlayerGuanXi(targetPeo->PeoPleID);
+            if (auto* d = GameContext::Data()) d->PeopleM()->RemovePlayerGuanXi(targetPeo->PeoPleID);
             self->AddMoney(-juanzhoumoney.GetShowValue());
         }
-        return EventBox::Finish(this);
+        return EventHelpers::Finish(this);
     });
-    EventBox::Record(text);
+    EventHelpers::Record(text);
     return true;
 }

@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 
 XuGouWorldlEvent::XuGouWorldlEvent(int beginTime) : GameEvent(beginTime) {
     EndDay = -1;
@@ -16,8 +16,8 @@ XuGouWorldlEvent::XuGouWorldlEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool XuGouWorldlEvent::Update(int day) {
-    EventBox::Record(LgManager::GetEventLgById(100));
-    EventBox::Show(LgManager::GetEventLgById(101), LgManager::GetEventLgById(100), {LgManager::GetEventLgById(102)},
-                   [this](int) { return EventBox::Finish(this); });
+    EventHelpers::Record(LgManager::GetEventLgById(100));
+    EventHelpers::Show(LgManager::GetEventLgById(101), LgManager::GetEventLgById(100), {LgManager::GetEventLgById(102)},
+                   [this](int) { return EventHelpers::Finish(this); });
     return true;
 }

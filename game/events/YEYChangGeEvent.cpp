@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 #include "people/TianFuManager.h"
@@ -19,16 +19,16 @@ YEYChangGeEvent::YEYChangGeEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool YEYChangGeEvent::Update(int day) {
-    PeopleInfo* self = EventBox::PlayerOrStop(this);
+    PeopleInfo* self = EventHelpers::PlayerOrStop(this);
     if (!self) return false;
     if (step == 0) {
         step = 1;
         std::string text = LgManager::GetEventLgById(45);
-        EventBox::RecordAndShow(text, {LgManager::GetEventLgById(46), LgManager::GetEventLgById(47)}, [this](int i) {
+        EventHelpers::RecordAndShow(text, {LgManager::GetEventLgById(46), LgManager::GetEventLgById(47)}, [this](int i) {
             seltype = i;
             if (i == 0) {
-                PeopleInfo* p = EventBox::Player();
-                isfindTianfu = EventBox::SeededRange(0, 100) < 15 && p && !p->GetTianFu(tianfu_changge);
+                PeopleInfo* p = GameContext::Player();
+                isfindTianfu = EventHelpers::SeededRange(0, 100) < 15 && p && !p->GetTianFu(tianfu_changge);
             }
             return 0;
         });
@@ -44,20 +44,20 @@ bool YEYChangGeEvent::Update(int day) {
         changes.emplace_back(PeoAttr_xq, -a);
         self->AddPeoAttr(changes);
         std::string out = LgManager::GetEventLgById(50) + "\n" + DataEnum::PeoAttrChange(changes);
-        EventBox::Conclude(this, out);
+        EventHelpers::Conclude(this, out);
         return true;
     }
     changes.emplace_back(PeoAttr_xq, a);
     changes.emplace_back(PeoAttr_ms, eng::Random::Range(1, 5));
     self->AddPeoAttr(changes);
     std::string out = LgManager::GetEventLgById(48) + "\n" + DataEnum::PeoAttrChange(changes);
-    EventBox::RecordAndShow(out, {EventBox::OkText()}, [this](int) {
+    EventHelpers::RecordAndShow(out, {EventHelpers::OkText()}, [this](int) {
         if (GameManager::Instance) GameManager::Instance->UpdateInfo();
-        PeopleInfo* p = EventBox::Player();
-        if (!isfindTianfu || !p) return EventBox::Finish(this);
+        PeopleInfo* p = GameContext::Player();
+        if (!isfindTianfu || !p) return EventHelpers::Finish(this);
         TianFuInfo* t = TianFuManager::AddTianFu(p, tianfu_changge);
         std::string found = eng::Format(LgManager::GetEventLgById(49), t ? t->GetName() : std::string());
-        EventBox::Conclude(this, found, LgManager::GetEventLgById(51));
+        EventHelpers::Conclude(this, found, LgManager::GetEventLgById(51));
         return 1;
     });
     return true;

@@ -8,7 +8,7 @@
 #include "core/RecordManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
@@ -22,17 +22,17 @@ YaTengEvent::YaTengEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool YaTengEvent::Update(int day) {
-    PeopleInfo* self = EventBox::PlayerOrStop(this);
+    PeopleInfo* self = EventHelpers::PlayerOrStop(this);
     if (!self) return false;
     if (step == 0) {
         step = 1;
         std::string text = LgManager::GetEventLgById(40);
-        EventBox::RecordAndShow(text, {LgManager::GetEventLgById(41), LgManager::GetEventLgById(42)}, [this](int i) {
+        EventHelpers::RecordAndShow(text, {LgManager::GetEventLgById(41), LgManager::GetEventLgById(42)}, [this](int i) {
             if (i != 1) return 0;  // endure: the box closes, the event waits
             std::vector<PeoAttrInfo> changes{PeoAttrInfo(PeoAttr_xq, eng::Random::Range(1, 5))};
-            if (PeopleInfo* p = EventBox::Player()) p->AddPeoAttr(changes);
+            if (PeopleInfo* p = GameContext::Player()) p->AddPeoAttr(changes);
             std::string out = LgManager::GetEventLgById(44) + "\n(" + DataEnum::PeoAttrChange(changes) + ")";
-            EventBox::Conclude(this, out);
+            EventHelpers::Conclude(this, out);
             return 1;
         });
         return true;
@@ -45,6 +45,6 @@ bool YaTengEvent::Update(int day) {
     changes.emplace_back(PeoAttr_yz, -eng::Random::Range(1, 5));
     self->AddPeoAttr(changes);
     std::string out = LgManager::GetEventLgById(43) + "\n" + DataEnum::PeoAttrChange(changes);
-    EventBox::Conclude(this, out);
+    EventHelpers::Conclude(this, out);
     return true;
 }

@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 #include "people/PeopleInfo.h"
 
 YearEndJieSuanEvent::YearEndJieSuanEvent(int beginTime, std::string desstr, int64_t cost) : GameEvent(beginTime), tipsstr(std::move(desstr)) {
@@ -19,9 +19,9 @@ YearEndJieSuanEvent::YearEndJieSuanEvent(int beginTime, std::string desstr, int6
 
 namespace {
 int Settle(YearEndJieSuanEvent* ev) {
-    PeopleInfo* self = EventBox::Player();
+    PeopleInfo* self = GameContext::Player();
     if (self) self->AddMoney(ev->costmoney.GetShowValue());
-    EventBox::Finish(ev);
+    EventHelpers::Finish(ev);
     if (self && self->Deposit() <= 4999) {
         std::vector<CellDataInfo*> children;
         self->GetChildrenList(children, true);
@@ -33,23 +33,23 @@ int Settle(YearEndJieSuanEvent* ev) {
                 left = true;
             }
         }
-        if (left) EventBox::Record(LgManager::GetLgById(319));
+        if (left) EventHelpers::Record(LgManager::GetLgById(319));
     }
     return 0;
 }
 }  // namespace
 
 bool YearEndJieSuanEvent::Update(int day) {
-    PeopleInfo* self = EventBox::Player();
+    PeopleInfo* self = GameContext::Player();
     if (!PeopleInfo::IsCanUse(self)) {
         IsDone = true;
         return false;
     }
     if (self->Age() < 30) {
-        EventBox::Show("", tipsstr, {EventBox::OkText()}, [this](int) { return Settle(this); });
+        EventHelpers::Show("", tipsstr, {EventHelpers::OkText()}, [this](int) { return Settle(this); });
     } else {
         Settle(this);
     }
-    EventBox::Record(tipsstr);
+    EventHelpers::Record(tipsstr);
     return true;
 }

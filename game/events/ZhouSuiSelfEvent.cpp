@@ -7,7 +7,7 @@
 #include "core/LgManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 
 ZhouSuiSelfEvent::ZhouSuiSelfEvent(int beginTime) : GameEvent(beginTime) {
     EndDay = -1;
@@ -18,7 +18,7 @@ ZhouSuiSelfEvent::ZhouSuiSelfEvent(int beginTime) : GameEvent(beginTime) {
 bool ZhouSuiSelfEvent::Update(int day) {
     TimeInfo t = CommonData::GetTimeInfo(day);
     std::string text = eng::Format(LgManager::GetEventLgById(0), t.month, t.day);
-    EventBox::RecordAndShow(
+    EventHelpers::RecordAndShow(
         text,
         {LgManager::GetEventLgById(1), LgManager::GetEventLgById(2), LgManager::GetEventLgById(3),
          LgManager::GetEventLgById(4), LgManager::GetEventLgById(5), LgManager::GetEventLgById(6),
@@ -27,7 +27,7 @@ bool ZhouSuiSelfEvent::Update(int day) {
             std::string out = eng::Format(LgManager::GetEventLgById(9), LgManager::GetEventLgById(i + 1),
                                           LgManager::GetEventLgById(i + 10));
             if (i == 0) out += "\n" + LgManager::GetEventLgById(18);
-            EventBox::RecordAndShow(out, {EventBox::OkText()}, [this](int) { return EventBox::FinishQuiet(this); });
+            EventHelpers::RecordAndShow(out, {EventHelpers::OkText()}, [this](int) { return EventHelpers::FinishQuiet(this); });
             return 1;
         });
     return true;

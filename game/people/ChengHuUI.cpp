@@ -1,15 +1,13 @@
 #include "people/ChengHuUI.h"
 
+#include "core/GameContext.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "people/FamilyManager.h"
 
 namespace {
 
-PeopleInfo* Player() {
-    GameDataManager* g = GameManager::GameDataManager();
-    return g && g->familyM ? g->familyM->SelfInfo : nullptr;
-}
+using GameContext::Player;
 
 PeopleInfo* AsPeo(CellDataInfo* c) { return static_cast<PeopleInfo*>(c); }
 

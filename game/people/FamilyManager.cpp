@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/GameContext.h"
 #include "core/CommonData.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
@@ -25,12 +26,8 @@
 
 namespace {
 
-GameDataManager* Gdm() { return GameManager::GameDataManager(); }
-
-PeopleManager* Pm() {
-    GameDataManager* g = Gdm();
-    return g ? g->peopleM.get() : nullptr;
-}
+using GameContext::Data;
+using GameContext::People;
 
 int R(int a, int b) { return eng::Random::Range(a, b); }
 float Rf(float a, float b) { return eng::Random::Range(a, b); }
@@ -99,7 +96,7 @@ void FamilyManager::Open(const eng::XmlNode& dateElm) {
         if (!eng::ParseInt64(a.value(), sw)) throw SaveFormatError("family: bad number in sw");
         hasSw = true;
     }
-    PeopleManager* pm = Pm();
+    PeopleManager* pm = People();
     PeopleInfo* player = pm ? pm->GetPeopleInfo(self) : nullptr;
     if (!player) throw SaveFormatError("family: the player " + std::to_string(self) + " is not in the people list");
 
@@ -121,7 +118,7 @@ void FamilyManager::Open(const eng::XmlNode& dateElm) {
 
 void FamilyManager::ChangeSelfInfoKey(PeopleInfo* newselfInfo) {
     if (!newselfInfo) return;
-    PeopleManager* pm = Pm();
+    PeopleManager* pm = People();
     PeopleInfo* old = SelfInfo;
     // only touch the previous player while it is still a record of this registry
     if (old && old != newselfInfo && pm && pm->GetPeopleInfo(selfinfoKey) == old &&
@@ -141,7 +138,7 @@ void FamilyManager::DelAllData() {
     motherInfo = nullptr;
     SelfInfo = nullptr;
     shengwang.SetValue(0);
-    GameDataManager* g = Gdm();
+    GameDataManager* g = Data();
     if (g && g->shechipinm) g->shechipinm->DelAllData();
 }
 
@@ -194,7 +191,7 @@ void FamilyManager::GeneralBaseInfo(int dateofbirth) {
 void FamilyManager::GenerateFamily(int dateofbirth) {
     SelfInfo = nullptr;
     eng::Log::Info("init familyinfo");
-    GameDataManager* g = Gdm();
+    GameDataManager* g = Data();
     PeopleManager* pm = g->peopleM.get();
     const int today = g->Day;
 
@@ -257,7 +254,7 @@ void FamilyManager::GenerateFamily(int dateofbirth) {
 }
 
 PeopleInfo* FamilyManager::GeneralLover(int curday, PeopleInfo* targetinfo) {
-    PeopleManager* pm = Pm();
+    PeopleManager* pm = People();
     const int x = static_cast<int>(targetinfo->XueLi);
     PeopleInfo* p = pm->GeneralPeopleInfo(true);
     p->Sex = !targetinfo->Sex;

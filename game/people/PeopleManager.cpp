@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/GameContext.h"
 #include "core/CommonData.h"
 #include "core/DataEnum.h"
 #include "core/GameDataManager.h"
@@ -45,20 +46,12 @@ int PeopleManager::yiwaiDay = 0;
 
 namespace {
 
-GameDataManager* Gdm() { return GameManager::GameDataManager(); }
-
-FamilyManager* Fm() {
-    GameDataManager* g = Gdm();
-    return g ? g->familyM.get() : nullptr;
-}
-
-PeopleInfo* Player() {
-    FamilyManager* f = Fm();
-    return f ? f->SelfInfo : nullptr;
-}
+using GameContext::Data;
+using GameContext::Family;
+using GameContext::Player;
 
 void Queue(std::unique_ptr<GameEvent> ev, bool isforce) {
-    GameDataManager* g = Gdm();
+    GameDataManager* g = Data();
     if (g && g->gameEventM) g->gameEventM->AddGameEvent(std::move(ev), isforce);
 }
 
@@ -467,7 +460,7 @@ bool PeopleManager::BuildYearEndAccount(std::string& text, int64_t& total) {
     text.clear();
     total = 0;
     if (!PeopleInfo::IsCanUse(P)) return false;
-    GameDataManager* g = Gdm();
+    GameDataManager* g = Data();
     const int64_t W = P->GetWages();
     const int64_t I = (g && g->shechipinm) ? g->shechipinm->ProduceIncome() : 0;
     const int page = P->Age();

@@ -234,7 +234,7 @@ void SchoolInfo::DailySettlement(const TimeInfo& curtime, PeopleInfo* P) {
     int L = GetSchLvl();
     if (L == 4 && curtime.totalDay - BeginDay + 1 <= 360) {
         if (isplayer) {
-            if (em) em->AddGameEvent(new WenLiFenKeEvent(curtime.totalDay), false);
+            if (em) em->AddGameEvent(std::make_unique<WenLiFenKeEvent>(curtime.totalDay), false);
         } else {
             int limit = P->Sex ? 60 : 50;
             FenKe(eng::Random::Range(0, 100) < limit ? KeMuType_wenke : KeMuType_like);
@@ -245,7 +245,7 @@ void SchoolInfo::DailySettlement(const TimeInfo& curtime, PeopleInfo* P) {
     int zhuanye = GetZhuanYe();
     BiYeHandelStandardLearnInfo(zhuanye);
     if (isplayer) {
-        if (em) em->AddGameEvent(new SelfFinishSchoolEvent(curtime.totalDay, P), false);
+        if (em) em->AddGameEvent(std::make_unique<SelfFinishSchoolEvent>(curtime.totalDay, P), false);
         return;
     }
     std::vector<KaoShiResultInfo> E, R;
@@ -263,7 +263,7 @@ void SchoolInfo::DailySettlement(const TimeInfo& curtime, PeopleInfo* P) {
     }
     SetKaoSiFenShu(sum);
     SetKaoSiTotalFenShu(full);
-    if (child && em) em->AddGameEvent(new ChildBiYeTipsEvent(curtime.totalDay, P, R), false);
+    if (child && em) em->AddGameEvent(std::make_unique<ChildBiYeTipsEvent>(curtime.totalDay, P, R), false);
     std::vector<PeoAttrInfo> attrs;
     AddPeoAttrInfo(attrs, P);
     FinishSchool(P);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameContext.h"
 #include "core/CommonData.h"
 #include "core/DataEnum.h"
 #include "core/GameDataManager.h"
@@ -50,11 +51,8 @@
 
 namespace {
 GameManager* Root() { return GameManager::Instance; }
-::GameDataManager* Data() { return GameManager::GameDataManager(); }
-PeopleInfo* Player() {
-    ::GameDataManager* d = Data();
-    return d && d->familyM ? d->familyM->SelfInfo : nullptr;
-}
+using GameContext::Data;
+using GameContext::Player;
 void SetActive(eng::Node* n, bool on) {
     if (n) n->SetActive(on);
 }

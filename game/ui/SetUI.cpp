@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ads/AdsManager.h"
+#include "core/GameContext.h"
 #include "core/CommonData.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
@@ -24,10 +25,7 @@ void Bind(eng::Node* root, const char* path, std::function<void()> fn) {
         if (auto* b = n->Get<eng::Button>()) b->onClick = std::move(fn);
 }
 
-PeopleInfo* Player() {
-    ::GameDataManager* data = GameManager::GameDataManager();
-    return data && data->familyM ? data->familyM->SelfInfo : nullptr;
-}
+using GameContext::Player;
 }  // namespace
 
 SetUI::SetUI(eng::Node* root) : root_(root) {

@@ -38,8 +38,8 @@ int SeedWithFirstDraw(int atleast) {
 
 TEST(StreetTrouble, HittingTheHooliganEmptiesTheQueueAndDetainsThePlayer) {
     CalWorld w(15);
-    w.gem->AddGameEvent(new DaHunHunEvent(kDay), false);
-    w.gem->AddGameEvent(new TipsEvent(kDay + 100, "later"), false);
+    w.gem->AddGameEvent(std::make_unique<DaHunHunEvent>(kDay), false);
+    w.gem->AddGameEvent(std::make_unique<TipsEvent>(kDay + 100, "later"), false);
     EXPECT_TRUE(w.gem->UpdateEvent(kDay));
     ASSERT_TRUE(w.box->IsShowIng());
     eng::Random::InitState(SeedWithFirstDraw(30));
@@ -58,7 +58,7 @@ TEST(StreetTrouble, HittingTheHooliganEmptiesTheQueueAndDetainsThePlayer) {
 
 TEST(ChildrensDay, NoLivingParentMeansNoBox) {
     CalWorld w(4);
-    w.gem->AddGameEvent(new LiuYiSelfEvent(kDay), false);
+    w.gem->AddGameEvent(std::make_unique<LiuYiSelfEvent>(kDay), false);
     EXPECT_FALSE(w.gem->UpdateEvent(kDay));
     EXPECT_FALSE(w.box->IsShowIng());
     EXPECT_EQ(w.gem->GetGameEventListSize(), 0);
@@ -68,8 +68,9 @@ TEST(FoundWallet, OnlyKeepingItAddsTheMoneyOnce) {
     for (int button = 0; button < 3; ++button) {
         CalWorld w(8);
         w.player->SetInitDeposit(100);
-        auto* ev = new JianQianEvent(kDay);
-        w.gem->AddGameEvent(ev, false);
+        auto owned = std::make_unique<JianQianEvent>(kDay);
+        auto* ev = owned.get();
+        w.gem->AddGameEvent(std::move(owned), false);
         EXPECT_TRUE(w.gem->UpdateEvent(kDay));
         int64_t m = ev->money.GetShowValue();
         EXPECT_EQ(m % 10, 0);
@@ -84,8 +85,9 @@ TEST(FoundWallet, OnlyKeepingItAddsTheMoneyOnce) {
 
 TEST(Toothache, EnduringBringsTheOutcomeTwentyDaysLater) {
     CalWorld w(3);
-    auto* ev = new YaTengEvent(kDay);
-    w.gem->AddGameEvent(ev, false);
+    auto owned = std::make_unique<YaTengEvent>(kDay);
+    auto* ev = owned.get();
+    w.gem->AddGameEvent(std::move(owned), false);
     EXPECT_TRUE(w.gem->UpdateEvent(kDay));
     w.box->BtnClickEvent(0);  // endure
     EXPECT_FALSE(w.box->IsShowIng());

@@ -91,9 +91,10 @@ TEST(DetentionRelease, OtherPersonsAreFreedAtOnce) {
 
 TEST(NoticeEvent, ShowsItsBoxHaltsTheYearAndEndsOnOk) {
     World w;
-    auto* ev = new TipsEvent(kDay, "你好");
+    auto owned = std::make_unique<TipsEvent>(kDay, "你好");
+    auto* ev = owned.get();
     ev->titlestr = "噩耗";
-    w.gem->AddGameEvent(ev, true);
+    w.gem->AddGameEvent(std::move(owned), true);
     EXPECT_TRUE(w.gem->UpdateEvent(kDay));
     ASSERT_TRUE(w.box->IsShowIng());
     EXPECT_EQ(w.box->destext, "你好");
@@ -114,7 +115,7 @@ TEST(YearEndAccount, YoungPlayerConfirmsInABox) {
     child->SetFather(w.player);
     w.player->AddChildren(child);
     child->BaoMuType = BaoMuType_gaoji;
-    w.gem->AddGameEvent(new YearEndJieSuanEvent(kDay, "账单", -2000), true);
+    w.gem->AddGameEvent(std::make_unique<YearEndJieSuanEvent>(kDay, "账单", -2000), true);
     EXPECT_TRUE(w.gem->UpdateEvent(kDay));
     ASSERT_TRUE(w.box->IsShowIng());
     EXPECT_EQ(w.player->Deposit(), 1000);
@@ -130,7 +131,7 @@ TEST(YearEndAccount, YoungPlayerConfirmsInABox) {
 TEST(YearEndAccount, OlderPlayerIsSettledWithoutABox) {
     World w(35);
     w.player->SetInitDeposit(5000);
-    w.gem->AddGameEvent(new YearEndJieSuanEvent(kDay, "账单", 1000), true);
+    w.gem->AddGameEvent(std::make_unique<YearEndJieSuanEvent>(kDay, "账单", 1000), true);
     EXPECT_TRUE(w.gem->UpdateEvent(kDay));
     EXPECT_FALSE(w.box->IsShowIng());
     EXPECT_EQ(w.player->Deposit(), 6000);
@@ -142,7 +143,7 @@ TEST(YearEndAccount, DeadPlayerOnlyEndsIt) {
     World w(35);
     w.player->SetInitDeposit(5000);
     w.player->DateOfDead = kDay - 1;
-    w.gem->AddGameEvent(new YearEndJieSuanEvent(kDay, "账单", 1000), true);
+    w.gem->AddGameEvent(std::make_unique<YearEndJieSuanEvent>(kDay, "账单", 1000), true);
     EXPECT_FALSE(w.gem->UpdateEvent(kDay));
     EXPECT_EQ(w.player->Deposit(), 5000);
     EXPECT_EQ(w.gem->GetGameEventListSize(), 0);
@@ -151,7 +152,7 @@ TEST(YearEndAccount, DeadPlayerOnlyEndsIt) {
 TEST(SchoolReport, SecondReportSendsThePlayerToDetention) {
     World w(40);
     PeopleInfo* child = w.MakePerson(false, 11);
-    w.gem->AddGameEvent(new JuBaoChildNotGoSchoolEvent(kDay, child, 1), false);
+    w.gem->AddGameEvent(std::make_unique<JuBaoChildNotGoSchoolEvent>(kDay, child, 1), false);
     EXPECT_TRUE(w.gem->UpdateEvent(kDay));
     ASSERT_TRUE(w.box->IsShowIng());
     w.box->BtnClickEvent(0);

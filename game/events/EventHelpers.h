@@ -1,6 +1,7 @@
 #pragma once
-// Small helpers the life events share: the message box, the player, the life
-// log and the finish of an event.
+// Small helpers the life events share: the message box, the life log, the
+// finish of an event and a few draws (the player and the toast come from
+// core/GameContext.h).
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -8,17 +9,15 @@
 
 #include <cstdint>
 
+#include "core/GameContext.h"
 #include "ui/PopBoxUI.h"
 
 class GameEvent;
 class GameDataManager;
 class PeopleInfo;
 
-namespace EventBox {
+namespace EventHelpers {
 
-GameDataManager* Data();
-// The player's record, or null.
-PeopleInfo* Player();
 // The player; without one the event is marked done and null comes back.
 PeopleInfo* PlayerOrStop(GameEvent* ev);
 // Puts up the box; true when it is up.
@@ -37,8 +36,6 @@ bool RecordAndShow(const std::string& text, std::initializer_list<std::string> b
 // Records the text and puts it up with one button (OK unless given); closing the
 // box finishes the event.
 void Conclude(GameEvent* ev, const std::string& text, const std::string& btn = OkText());
-// A toast.
-void Toast(const std::string& text, bool error);
 // Changes the person's affection toward the player by a (when both are there)
 // and toasts the change.
 void ChangeCofToast(PeopleInfo* peo, int a);
@@ -57,4 +54,4 @@ std::string Classmate(bool& sex, int32_t& surnameid, int32_t& nameid, int flip);
 // Refuses a payment the player's savings cannot cover (toast text 39); true when it can be paid.
 bool CanPay(int64_t money);
 
-}  // namespace EventBox
+}  // namespace EventHelpers

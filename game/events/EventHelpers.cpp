@@ -1,4 +1,4 @@
-#include "events/EventBox.h"
+#include "events/EventHelpers.h"
 
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
@@ -13,14 +13,11 @@
 #include "people/PeopleInfo.h"
 #include "ui/LogUI.h"
 
-namespace EventBox {
+namespace EventHelpers {
 
-GameDataManager* Data() { return GameManager::GameDataManager(); }
-
-PeopleInfo* Player() {
-    GameDataManager* d = Data();
-    return d && d->FamilyM() ? d->FamilyM()->SelfInfo : nullptr;
-}
+using GameContext::Data;
+using GameContext::Player;
+using GameContext::Toast;
 
 PeopleInfo* PlayerOrStop(GameEvent* ev) {
     PeopleInfo* p = Player();
@@ -68,11 +65,6 @@ bool RecordAndShow(const std::string& text, std::initializer_list<std::string> b
 
 void Conclude(GameEvent* ev, const std::string& text, const std::string& btn) {
     RecordAndShow(text, {btn}, [ev](int) { return Finish(ev); });
-}
-
-void Toast(const std::string& text, bool error) {
-    if (GameManager::Instance && GameManager::Instance->LogUI())
-        GameManager::Instance->LogUI()->Show(text, error ? LogType_error : LogType_good);
 }
 
 void ChangeCofToast(PeopleInfo* peo, int a) {
@@ -130,4 +122,4 @@ bool CanPay(int64_t money) {
     return false;
 }
 
-}  // namespace EventBox
+}  // namespace EventHelpers

@@ -1,0 +1,32 @@
+#pragma once
+// Shortcuts to what most of the game reaches for: the data holder and its
+// people, the player, today's day number, the toast and the message box.
+// Each answers null (or 0, or does nothing) while there is no scene root or
+// no game yet, so callers test the answer instead of the chain behind it.
+#include <string>
+
+class FamilyManager;
+class GameDataManager;
+class GameEventManager;
+class PeopleInfo;
+class PeopleManager;
+class PopBoxUI;
+
+namespace GameContext {
+
+GameDataManager* Data();
+PeopleManager* People();
+FamilyManager* Family();
+GameEventManager* Events();
+// The player's record.
+PeopleInfo* Player();
+// The person with this id.
+PeopleInfo* Person(int id);
+// The current day number.
+int Today();
+// The message box.
+PopBoxUI* Box();
+// A toast line; error picks the error look.
+void Toast(const std::string& text, bool error);
+
+}  // namespace GameContext
