@@ -2,6 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <sstream>
+
+#include "engine/Log.h"
 
 namespace eng {
 
@@ -18,7 +22,64 @@ inline uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 } // namespace
 
+struct RandomGen::Script {
+    std::vector<double> values;
+    size_t next = 0;
+
+    enum Kind { Whole, Float };
+    // The next value for `call`, which must lie in [lo, hi] (and be whole,
+    // or is compared as the float it becomes); throws when the script is used
+    // up or the value is one the call cannot return.
+    double Take(const std::string& call, double lo, double hi, Kind kind) {
+        if (next >= values.size()) {
+            std::ostringstream m;
+            m << "scripted draws: the script of " << values.size() << " value(s) ran out at draw " << next + 1
+              << " (" << call << ")";
+            Log::Error(m.str());
+            throw ScriptedDrawError(m.str());
+        }
+        const double given = values[next];
+        double v = kind == Float ? static_cast<float>(given) : given;
+        bool ok = std::isfinite(v) && v >= lo && v <= hi && (kind != Whole || std::floor(v) == v);
+        if (!ok) {
+            std::ostringstream m;
+            m.precision(17);
+            m << "scripted draws: draw " << next + 1 << " is " << given << ", which " << call << " cannot return";
+            Log::Error(m.str());
+            throw ScriptedDrawError(m.str());
+        }
+        ++next;
+        return v;
+    }
+};
+
 RandomGen::RandomGen(int32_t seed) { Seed(seed); }
+
+RandomGen::RandomGen(const RandomGen& o)
+    : s0_(o.s0_), s1_(o.s1_), script_(o.script_ ? std::make_unique<Script>(*o.script_) : nullptr) {}
+
+RandomGen& RandomGen::operator=(const RandomGen& o) {
+    if (this != &o) {
+        s0_ = o.s0_;
+        s1_ = o.s1_;
+        script_ = o.script_ ? std::make_unique<Script>(*o.script_) : nullptr;
+    }
+    return *this;
+}
+
+RandomGen::RandomGen(RandomGen&&) noexcept = default;
+RandomGen& RandomGen::operator=(RandomGen&&) noexcept = default;
+RandomGen::~RandomGen() = default;
+
+RandomGen RandomGen::Scripted(std::vector<double> values) {
+    RandomGen g;
+    g.script_ = std::make_unique<Script>();
+    g.script_->values = std::move(values);
+    return g;
+}
+
+size_t RandomGen::ScriptedLeft() const { return script_ ? script_->values.size() - script_->next : 0; }
+size_t RandomGen::ScriptedUsed() const { return script_ ? script_->next : 0; }
 
 void RandomGen::Seed(int32_t seed) {
     Seed64(static_cast<uint64_t>(static_cast<uint32_t>(seed)));
@@ -31,7 +92,7 @@ void RandomGen::Seed64(uint64_t seed) {
     if (s0_ == 0 && s1_ == 0) s1_ = 1;  // the one state xoroshiro cannot leave
 }
 
-uint64_t RandomGen::NextU64() {
+uint64_t RandomGen::Step() {
     uint64_t a = s0_, b = s1_;
     uint64_t result = a + b;
     b ^= a;
@@ -40,11 +101,29 @@ uint64_t RandomGen::NextU64() {
     return result;
 }
 
+uint64_t RandomGen::NextU64() {
+    if (script_) [[unlikely]]
+        return static_cast<uint64_t>(script_->Take("NextU64()", 0, 9007199254740992.0, Script::Whole));
+    return Step();
+}
+
 // The high bits of xoroshiro128+ are its best ones.
-uint32_t RandomGen::NextU32() { return static_cast<uint32_t>(NextU64() >> 32); }
+uint32_t RandomGen::NextU32() {
+    if (script_) [[unlikely]]
+        return static_cast<uint32_t>(script_->Take("NextU32()", 0, 4294967295.0, Script::Whole));
+    return static_cast<uint32_t>(Step() >> 32);
+}
 
 int32_t RandomGen::Range(int32_t min, int32_t max) {
-    uint64_t r = NextU64();
+    if (script_) [[unlikely]] {
+        std::string call = "Range(" + std::to_string(min) + ", " + std::to_string(max) + ")";
+        if (max <= min) {
+            script_->Take(call, -2147483648.0, 2147483647.0, Script::Whole);
+            return min;
+        }
+        return static_cast<int32_t>(script_->Take(call, min, static_cast<double>(max) - 1, Script::Whole));
+    }
+    uint64_t r = Step();
     if (max <= min) return min;
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - static_cast<int64_t>(min));
     // Multiply-shift: floor(r * span / 2^64), always < span.
@@ -53,14 +132,31 @@ int32_t RandomGen::Range(int32_t min, int32_t max) {
     return static_cast<int32_t>(static_cast<int64_t>(min) + static_cast<int64_t>(off));
 }
 
-float RandomGen::Value() {
+float RandomGen::Unit() {
     // 24 bits mapped onto 0 .. 1 with both ends reachable.
-    uint32_t bits = static_cast<uint32_t>(NextU64() >> 40);
+    uint32_t bits = static_cast<uint32_t>(Step() >> 40);
     return static_cast<float>(static_cast<double>(bits) / 16777215.0);
 }
 
+float RandomGen::Value() {
+    if (script_) [[unlikely]]
+        return static_cast<float>(script_->Take("Value()", 0, 1, Script::Float));
+    return Unit();
+}
+
 float RandomGen::Range(float min, float max) {
-    float u = Value();
+    if (script_) [[unlikely]] {
+        std::ostringstream call;
+        call << "Range(" << min << "f, " << max << "f)";
+        double lo = std::isnan(min) || std::isnan(max) ? -HUGE_VAL : std::fmin(min, max);
+        double hi = std::isnan(min) || std::isnan(max) ? HUGE_VAL : std::fmax(min, max);
+        if (min == max) {
+            script_->Take(call.str(), -HUGE_VAL, HUGE_VAL, Script::Float);
+            return min;
+        }
+        return static_cast<float>(script_->Take(call.str(), lo, hi, Script::Float));
+    }
+    float u = Unit();
     if (u == 0.0f) return min;
     if (u == 1.0f) return max;
     double r = static_cast<double>(min) + (static_cast<double>(max) - static_cast<double>(min)) * u;

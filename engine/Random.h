@@ -5,13 +5,53 @@
 // Generator: xoroshiro128+ (state of two 64-bit words), seeded through
 // splitmix64. Every draw (integer, float or raw) advances the state by
 // exactly one step.
+//
+// Scripted draws (tests): RandomGen::Scripted({49, 50}) makes a generator
+// that answers its draws with the listed values, in order, whatever the call:
+// Range(0, 100) gives 49, then 50. Every call takes exactly one value, the
+// same way every call of a seeded generator takes one step (an empty range
+// such as Range(5, 5) takes one too and still gives its min). A value that
+// the call could never give (50 for Range(0, 50), 1.5 for Value(), 2.5 for an
+// integer range) and a draw after the last value throw ScriptedDrawError with
+// a message saying which draw and which call. Seed() keeps the script.
+// The global generator is scripted with
+//   eng::Random::Global() = eng::RandomGen::Scripted({...});
+// or, in tests, with testsupport::ScriptedRandom (tests/support/ScriptedRandom.h),
+// which puts the previous generator back at the end of the test.
+// A seeded generator pays one never-taken branch per draw for this.
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace eng {
+
+// A scripted generator ran out of values, or was given one its call cannot return.
+class ScriptedDrawError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 class RandomGen {
 public:
     explicit RandomGen(int32_t seed = 0);
+    RandomGen(const RandomGen& o);
+    RandomGen& operator=(const RandomGen& o);
+    RandomGen(RandomGen&&) noexcept;
+    RandomGen& operator=(RandomGen&&) noexcept;
+    ~RandomGen();
+
+    // A generator that returns `values` in order (see the top of this file).
+    static RandomGen Scripted(std::vector<double> values);
+    static RandomGen Scripted(std::initializer_list<double> values) { return Scripted(std::vector<double>(values)); }
+    bool IsScripted() const { return script_ != nullptr; }
+    // Scripted values not drawn yet (0 for a seeded generator).
+    size_t ScriptedLeft() const;
+    // Draws made from the script so far.
+    size_t ScriptedUsed() const;
+
     void Seed(int32_t seed);
     // Seeds from a full 64-bit value (clock seeds).
     void Seed64(uint64_t seed);
@@ -31,8 +71,13 @@ public:
     // A generator seeded from the wall clock (and a per-process counter, so
     // two generators made in the same instant still differ).
     static RandomGen FromClock();
+
 private:
+    struct Script;
+    uint64_t Step();
+    float Unit();
     uint64_t s0_ = 0, s1_ = 0;
+    std::unique_ptr<Script> script_;  // nullptr: seeded
 };
 
 // The one global generator of the game.

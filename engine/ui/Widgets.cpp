@@ -6,6 +6,7 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/render/Pictures.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {
@@ -85,6 +86,14 @@ void Text::Draw(Painter& p) {
 bool Image::SpriteFound() const {
     if (sprite_.empty()) return false;
     return !Resources::Find(sprite_, {".png", ".jpg"}).empty();
+}
+
+Vec2 Image::NativeSize() const {
+    return sprite_.empty() ? Pictures::kPlaceholderSize : Pictures::Size(sprite_);
+}
+
+void Image::SetNativeSize() {
+    if (node()) node()->SetSize(NativeSize());
 }
 
 static Color PlaceholderColor(const std::string& path) {

@@ -87,6 +87,11 @@ public:
     const std::string& Sprite() const { return sprite_; }
     // Whether the sprite's file exists (a missing one draws a placeholder).
     bool SpriteFound() const;
+    // The sprite's size in pixels (eng::Pictures::Size): a missing or
+    // unreadable picture, or no sprite at all, gives the placeholder's size.
+    Vec2 NativeSize() const;
+    // Sizes the node to NativeSize() (the anchors are kept).
+    void SetNativeSize();
     // First character of this label is drawn on the placeholder; empty: the
     // last part of the sprite path.
     std::string label;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "support/ScriptedRandom.h"
 
 using namespace eng;
 
@@ -107,4 +111,85 @@ TEST(ServicesRandom, ClockGeneratorsDiffer) {
     int same = 0;
     for (int i = 0; i < 10; ++i) same += a.NextU32() == b.NextU32();
     EXPECT_LT(same, 2);
+}
+
+// ---------------------------------------------------------------- scripted draws
+
+TEST(ServicesRandom, ScriptedGeneratorReturnsTheScriptThenFailsLoudly) {
+    RandomGen g = RandomGen::Scripted({49, 50, 0.25, 7, 0.5, 3});
+    EXPECT_TRUE(g.IsScripted());
+    EXPECT_EQ(g.Range(0, 100), 49);
+    EXPECT_EQ(g.Range(0, 100), 50);
+    EXPECT_EQ(g.Value(), 0.25f);
+    EXPECT_EQ(g.NextU32(), 7u);
+    EXPECT_EQ(g.Range(0.0f, 1.0f), 0.5f);
+    EXPECT_EQ(g.Range(3, 3), 3);  // an empty range still takes its value
+    EXPECT_EQ(g.ScriptedUsed(), 6u);
+    EXPECT_EQ(g.ScriptedLeft(), 0u);
+    LogCapture log;
+    try {
+        g.Range(0, 10);
+        ADD_FAILURE() << "a seventh draw from a script of six must throw";
+    } catch (const ScriptedDrawError& e) {
+        EXPECT_NE(std::string(e.what()).find("ran out at draw 7 (Range(0, 10))"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(log.Contains("ran out at draw 7"));
+}
+
+TEST(ServicesRandom, ScriptedValueTheCallCannotReturnIsRefused) {
+    struct Case {
+        double value;
+        const char* call;
+    };
+    const Case cases[] = {{100, "Range(0, 100)"}, {-1, "Range(0, 100)"}, {2.5, "Range(0, 100)"},
+                          {1.5, "Value()"},       {-0.1, "Value()"},     {3, "Range(0, 2)f"},
+                          {-1, "NextU32()"},      {std::nan(""), "Value()"}};
+    for (const Case& c : cases) {
+        RandomGen g = RandomGen::Scripted({c.value});
+        LogCapture quiet;
+        std::string call = c.call;
+        auto draw = [&] {
+            if (call == "Range(0, 100)") g.Range(0, 100);
+            else if (call == "Value()") g.Value();
+            else if (call == "Range(0, 2)f") g.Range(0.0f, 2.0f);
+            else g.NextU32();
+        };
+        EXPECT_THROW(draw(), ScriptedDrawError) << c.value << " for " << c.call;
+    }
+    // The ends a call can give are accepted, reversed float ends included.
+    RandomGen g = RandomGen::Scripted({0, 99, 1, 0, -5, 5});
+    EXPECT_EQ(g.Range(0, 100), 0);
+    EXPECT_EQ(g.Range(0, 100), 99);
+    EXPECT_EQ(g.Value(), 1.0f);
+    EXPECT_EQ(g.Value(), 0.0f);
+    EXPECT_EQ(g.Range(5.0f, -5.0f), -5.0f);
+    EXPECT_EQ(g.Range(5.0f, -5.0f), 5.0f);
+}
+
+TEST(ServicesRandom, ScriptedCopiesAreIndependentAndSeedKeepsTheScript) {
+    RandomGen a = RandomGen::Scripted({1, 2, 3});
+    EXPECT_EQ(a.Range(0, 10), 1);
+    RandomGen b = a;
+    EXPECT_EQ(b.Range(0, 10), 2);
+    EXPECT_EQ(b.Range(0, 10), 3);
+    a.Seed(77);  // the script stays in charge
+    EXPECT_EQ(a.Range(0, 10), 2);
+    // A seeded generator assigned over a scripted one is seeded again.
+    a = RandomGen(12345);
+    EXPECT_FALSE(a.IsScripted());
+    EXPECT_EQ(a.Range(0, 100), 33);
+}
+
+TEST(ServicesRandom, ScriptedGlobalDrawsForOneTestThenTheOldGeneratorIsBack) {
+    Random::InitState(12345);
+    {
+        testsupport::ScriptedRandom draws({49, 50});
+        EXPECT_EQ(Random::Range(0, 100), 49);
+        EXPECT_EQ(Random::Range(0, 100), 50);
+        EXPECT_EQ(draws.Left(), 0u);
+        LogCapture quiet;
+        EXPECT_THROW(Random::Value(), ScriptedDrawError);
+    }
+    EXPECT_FALSE(Random::Global().IsScripted());
+    EXPECT_EQ(Random::Range(0, 100), 33);  // the seeded stream goes on where it was
 }
