@@ -23,14 +23,19 @@ App::App() = default;
 
 App::~App() { Shutdown(); }
 
+// A video driver that shows a window somebody can see.
+static bool WindowDriver(const char* driver) {
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+// Drawing where nobody sees it (asked for, or SDL's fallback without a display).
 static bool Headless() {
-    const char* d = std::getenv("SDL_VIDEODRIVER");
-    return d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0);
+    const char* current = SDL_GetCurrentVideoDriver();
+    return current ? !WindowDriver(current) : !WindowDriver(std::getenv("SDL_VIDEODRIVER"));
 }
 
 int App::Fail(const std::string& message) {
-    Log::Error(message);
-    std::cerr << message << std::endl;
+    Log::Error(message);  // on stderr and in the log file
     if (sdlUp_ && !Headless()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "人生模拟", message.c_str(), window_);
     return 1;
 }
@@ -73,6 +78,15 @@ bool App::Init(const Options& options) {
         return false;
     }
     sdlUp_ = true;
+    // Without a display SDL falls back to drawing off screen, and the game
+    // would run where nobody can see it. Only a headless run asked for (the
+    // driver named by the user, or a counted smoke run) may go on.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((!asked || !*asked) && options_.frames <= 0 && !WindowDriver(SDL_GetCurrentVideoDriver())) {
+        Log::Error("no display to open the game window on (check DISPLAY or WAYLAND_DISPLAY); "
+                   "SDL_VIDEODRIVER=offscreen or --frames N runs it headless");
+        return false;
+    }
     std::string fontError;
     if (!Fonts::Init(&fontError)) {
         Fail(fontError);

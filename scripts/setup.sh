@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
 # Installs what the game needs to build and run on Debian 12 (as root or through sudo).
+#   bash scripts/setup.sh         everything: the game, the tests and the benchmarks
+#   bash scripts/setup.sh --game  only what building and playing the game needs
 set -euo pipefail
-PKGS=(build-essential cmake pkg-config
-      libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-      libcurl4-openssl-dev libssl-dev libpugixml-dev libfontconfig-dev
-      libgtest-dev libgmock-dev libbenchmark-dev
-      fontconfig fonts-wqy-microhei ca-certificates python3)
+GAME_PKGS=(build-essential cmake pkg-config
+           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+           libcurl4-openssl-dev libssl-dev libpugixml-dev libfontconfig-dev
+           fontconfig fonts-wqy-microhei ca-certificates python3)
+TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev)
+case "${1:-}" in
+  --game) PKGS=("${GAME_PKGS[@]}") ;;
+  "") PKGS=("${GAME_PKGS[@]}" "${TEST_PKGS[@]}") ;;
+  *) echo "usage: bash scripts/setup.sh [--game]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] && exit 0
+SUDO=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "setup: sudo is not installed; install the packages as root, then run this again: su -c 'apt-get update && apt-get install -y ${missing[*]}'" >&2
+    exit 1
+  fi
+  SUDO=(sudo)
 fi
+"${SUDO[@]}" apt-get update
+"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"

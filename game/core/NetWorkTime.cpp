@@ -50,12 +50,22 @@ bool ParseGeneral(const std::string& text, eng::DateTime& out) {
 NetWorkTime::NetWorkTime() = default;
 
 void NetWorkTime::Init() {
-    const std::vector<std::string>& urls = eng::Settings::Get().dateServers;
-    for (int i = 0; i < UrlCount; ++i) timeUrls[i] = i < static_cast<int>(urls.size()) ? urls[i] : std::string();
+    timeUrls = eng::Settings::Get().dateServers;
+    if (timeUrls.empty()) {
+        timeUrls = eng::Settings::Defaults().dateServers;
+        eng::Log::Info("no date servers configured, using the " + std::to_string(timeUrls.size()) + " default sites");
+    }
 }
 
 void NetWorkTime::InitTime() {
     curReqCount = 0;
+    if (timeUrls.empty()) {
+        eng::Log::Error("no date servers to ask");
+        NetWorkTimeDel cb = std::move(onNetWorkTimeDelCallBack);
+        onNetWorkTimeDelCallBack = nullptr;
+        if (cb) cb(state_fail);
+        return;
+    }
     for (const std::string& url : timeUrls) GetNetworkTime(url);
 }
 
@@ -99,8 +109,9 @@ void NetWorkTime::GetNetworkTime(const std::string& url) {
 void NetWorkTime::OnNetWorkTimeDelEvent(int nCode) {
     if (nCode != 0) {
         ++curReqCount;
-        std::string count = eng::Format("{0}/{1}", curReqCount, UrlCount);
-        if (curReqCount == UrlCount) {
+        const int total = static_cast<int>(timeUrls.size());
+        std::string count = eng::Format("{0}/{1}", curReqCount, total);
+        if (curReqCount == total) {
             NetWorkTimeDel cb = std::move(onNetWorkTimeDelCallBack);
             onNetWorkTimeDelCallBack = nullptr;
             eng::Log::Info("全部失败 : " + count);

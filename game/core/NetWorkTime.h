@@ -1,11 +1,11 @@
 #pragma once
 // The network clock: the current date and time, read at start-up from the
-// Date header of web servers (four asked at once, the first good answer
+// Date header of web servers (all asked at once, the first good answer
 // wins), moved to UTC+8 and then carried on by the real time since.
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/DateTime.h"
 
@@ -19,16 +19,17 @@ using NetWorkTimeDel = std::function<void(TimeState)>;
 
 class NetWorkTime {
 public:
-    static constexpr int UrlCount = 4;
     static constexpr float TimeoutSeconds = 3.0f;
 
-    // The four addresses, asked in this order (from the settings).
-    std::array<std::string, UrlCount> timeUrls;
+    // The addresses, asked in this order (from the settings: exactly the
+    // configured list, the four default sites when it is empty).
+    std::vector<std::string> timeUrls;
     // The converted date of the first good answer; 0001-01-01 00:00 until then.
     eng::DateTime loginTime;
     // The caller's result callback, cleared after it has been called.
     NetWorkTimeDel onNetWorkTimeDelCallBack;
-    // Failed requests of the current round.
+    // Failed requests of the current round; the round fails when every
+    // address has failed.
     int curReqCount = 0;
     // A login time has been taken (never cleared).
     bool isGetTime = false;
@@ -40,7 +41,8 @@ public:
     NetWorkTime& operator=(const NetWorkTime&) = delete;
     // Takes the addresses from the settings.
     void Init();
-    // Starts a round: the four requests at once.
+    // Starts a round: one request per address, all at once. An empty list
+    // fails the round at once (nothing could ever answer).
     void InitTime();
     void GetNetworkTime(const std::string& url);
     // 0 one request succeeded, -1 it failed.

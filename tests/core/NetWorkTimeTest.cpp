@@ -40,7 +40,7 @@ void RunUntilSettled(NetWorkTime& clock, Round& round) {
 }
 
 void Start(NetWorkTime& clock, Round& round, const std::vector<std::string>& urls) {
-    for (int i = 0; i < NetWorkTime::UrlCount; ++i) clock.timeUrls[i] = urls[i];
+    clock.timeUrls = urls;
     clock.onNetWorkTimeDelCallBack = [&round](TimeState s) { round.results.push_back(s); };
     clock.InitTime();
 }
@@ -150,13 +150,81 @@ TEST(NetWorkTimeClockTest, CurrentTimeFollowsRealTimeNotTheDeviceClock) {
     eng::Clock::UseVirtual(false);
 }
 
-TEST(NetWorkTimeClockTest, AddressesComeFromTheSettings) {
+TEST(NetWorkTimeClockTest, AddressesAreExactlyTheConfiguredList) {
     CoreTestEnv env;
+    const std::vector<std::vector<std::string>> lists = {
+        {"https://a.example"},
+        {"https://a.example", "https://b.example", "https://c.example", "https://d.example", "https://e.example"},
+    };
+    for (const auto& list : lists) {
+        eng::Settings s = eng::Settings::Get();
+        s.dateServers = list;
+        eng::Settings::Set(s);
+        NetWorkTime clock;
+        clock.Init();
+        EXPECT_EQ(clock.timeUrls, list);
+    }
+    // An empty list falls back to the default sites, with one log line.
+    eng::LogCapture log;
     eng::Settings s = eng::Settings::Get();
-    s.dateServers = {"https://a.example", "https://b.example", "https://c.example", "https://d.example"};
+    s.dateServers.clear();
     eng::Settings::Set(s);
     NetWorkTime clock;
     clock.Init();
-    EXPECT_EQ(clock.timeUrls[0], "https://a.example");
-    EXPECT_EQ(clock.timeUrls[3], "https://d.example");
+    EXPECT_EQ(clock.timeUrls, eng::Settings::Defaults().dateServers);
+    EXPECT_EQ(CountContaining(log, "no date servers configured"), 1u);
+}
+
+TEST_F(NetWorkTimeTest, OneServerIsAskedOncePerRoundAndItsFailureFailsTheRound) {
+    eng::LogCapture log;
+    server.Set("/only", {500, "", 0, false});
+    NetWorkTime clock;
+    Round round;
+    Start(clock, round, {server.Url("/only")});
+    RunUntilSettled(clock, round);
+    EXPECT_EQ(server.Requests(), 1);
+    ASSERT_EQ(round.results, std::vector<TimeState>{state_fail});
+    EXPECT_EQ(CountContaining(log, "request time : "), 1u);
+    EXPECT_EQ(CountContaining(log, "全部失败 : 1/1"), 1u);
+    EXPECT_EQ(CountContaining(log, "失败次数"), 0u);
+
+    // The retry asks the one server once more and takes its answer.
+    server.Set("/only", {200, kDateA, 0, false});
+    Round retry;
+    Start(clock, retry, {server.Url("/only")});
+    RunUntilSettled(clock, retry);
+    EXPECT_EQ(server.Requests(), 2);
+    EXPECT_EQ(retry.results, std::vector<TimeState>{state_success});
+    EXPECT_EQ(clock.loginTime, (eng::DateTime{1994, 11, 6, 16, 49, 37}));
+}
+
+TEST_F(NetWorkTimeTest, FiveServersAreAllAskedInOrderAndTheRoundFailsAfterTheFifth) {
+    eng::LogCapture log;
+    std::vector<std::string> urls;
+    for (int i = 1; i <= 5; ++i) {
+        std::string path = "/s" + std::to_string(i);
+        server.Set(path, {404, "", 0, false});
+        urls.push_back(server.Url(path));
+    }
+    NetWorkTime clock;
+    Round round;
+    Start(clock, round, urls);
+    RunUntilSettled(clock, round);
+    EXPECT_EQ(server.Requests(), 5);
+    ASSERT_EQ(round.results, std::vector<TimeState>{state_fail});
+    std::vector<std::string> asked;
+    for (const std::string& l : log.lines())
+        if (size_t p = l.find("request time : "); p != std::string::npos) asked.push_back(l.substr(p + 15));
+    EXPECT_EQ(asked, urls);
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(log.Contains("失败次数 : " + std::to_string(i) + "/5")) << i;
+    EXPECT_EQ(CountContaining(log, "全部失败 : 5/5"), 1u);
+}
+
+TEST(NetWorkTimeClockTest, AnEmptyListFailsTheRoundAtOnce) {
+    eng::Log::SetQuiet(true);
+    NetWorkTime clock;
+    std::vector<TimeState> results;
+    clock.onNetWorkTimeDelCallBack = [&results](TimeState s) { results.push_back(s); };
+    clock.InitTime();
+    EXPECT_EQ(results, std::vector<TimeState>{state_fail});
 }

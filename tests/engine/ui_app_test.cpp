@@ -1,10 +1,16 @@
 // The window app runs headless (offscreen video) for a few frames and closes.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/App.h"
 #include "engine/Lifecycle.h"
+#include "engine/Log.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/SampleScreen.h"
@@ -62,6 +68,46 @@ TEST(UiApp, AQuitRequestFromTheGameEndsTheLoopAndPostsQuitOnce) {
     Lifecycle::Unsubscribe(token);
     EXPECT_EQ(quits, 1);
     EXPECT_FALSE(Lifecycle::QuitRequested());
+}
+
+// Unsets variables for the life of the object and puts them back after.
+class UnsetEnv {
+public:
+    explicit UnsetEnv(std::vector<std::string> names) : names_(std::move(names)) {
+        for (const std::string& n : names_) {
+            const char* v = std::getenv(n.c_str());
+            saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+            unsetenv(n.c_str());
+        }
+    }
+    ~UnsetEnv() {
+        for (size_t i = 0; i < names_.size(); ++i)
+            if (saved_[i]) setenv(names_[i].c_str(), saved_[i]->c_str(), 1);
+    }
+private:
+    std::vector<std::string> names_;
+    std::vector<std::optional<std::string>> saved_;
+};
+
+TEST(UiApp, WithoutADisplayOnlyAHeadlessRunStarts) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!Fonts::Init()) GTEST_SKIP() << Fonts::MissingFontMessage();
+    UnsetEnv noDisplay({"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"});
+    {
+        LogCapture log;
+        App app;
+        App::Options o;
+        if (app.Init(o)) GTEST_SKIP() << "a display was found anyway: " << SDL_GetCurrentVideoDriver();
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_TRUE(log.Contains("no display to open the game window on")) << log.errors()[0];
+    }
+    {
+        App app;
+        App::Options o;
+        o.frames = 3;  // the smoke run
+        ASSERT_TRUE(app.Init(o));
+        EXPECT_EQ(app.Run(), 0);
+    }
 }
 
 TEST(UiApp, BadCommandLinesAreRefused) {
