@@ -1,34 +1,18 @@
 #pragma once
-// The question banks and the drawing of exam papers. No state of its own.
+// The question banks and the drawing of exam papers. The twelve banks are
+// read from their data file (KaoShiBankFile) the first time they are needed
+// and then stay as they are; a missing or damaged file leaves them empty, so
+// a paper drawn from them has no questions.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/SectionlessManager.h"
+#include "school/KaoShiTempInfo.h"
 
 class KaoShiInfo;
-
-// A row of a question bank.
-struct KaoShiTempInfo {
-    std::string name;                      // the question
-    std::vector<std::string> answerlist;   // the four options
-    int32_t answer = 0;                    // index of the right option
-    std::string author;
-    KaoShiTempInfo() = default;
-    KaoShiTempInfo(std::string _name, std::string a0, std::string a1, std::string a2, std::string a3, int32_t a,
-                   std::string _author)
-        : name(std::move(_name)), answerlist{std::move(a0), std::move(a1), std::move(a2), std::move(a3)},
-          answer(a), author(std::move(_author)) {}
-
-    // The option shown at position index of question number seed.
-    const std::string& GetXuanXiangBySeed(int seed, int index) const {
-        return answerlist[static_cast<size_t>((index + seed % 4) % 4)];
-    }
-    // The shown position of the right option of question number seed.
-    int GetAnswerBySeed(int seed) const { return (answer - seed % 4 + 4) % 4; }
-    int ConverIndex(int seed, int index) const { return (index + seed % 4) % 4; }
-};
 
 class KaoShiManager : public SectionlessManager {
 public:
@@ -48,6 +32,13 @@ public:
     static const std::vector<KaoShiTempInfo>& kaoshiTempInfo_chuzhong_shengwu();
     static const std::vector<KaoShiTempInfo>& kaoshiTempInfo_benke_0();
 
+    // Reads the banks from the data file under the assets folder now (the
+    // first use does it anyway). False, with one log line, when the file is
+    // missing or damaged: the banks are then empty.
+    static bool LoadBanks();
+    // Reads the banks from a text as if it were the data file (tools and tests).
+    static bool LoadBanksText(std::string_view text, const std::string& fileName);
+
     // The bank of a school and subject.
     static const std::vector<KaoShiTempInfo>& GetKaoShiBank(int schoolid, int learntype);
     static const std::vector<KaoShiTempInfo>& GetTargetkaoShiTempInfoAtt(int schoolid, int learntype, int externdate) {
@@ -56,8 +47,10 @@ public:
     // The row of a question, or null.
     static const KaoShiTempInfo* GetKaoShiTempInfo(int schoolid, int learntype, int titleid);
 
-    // Shuffles the bank of that school and subject and appends its first
-    // min(kaotinum, bank size) questions, numbered from 1. The caller owns them.
+    // Shuffles the bank of that school and subject (one draw of the global
+    // generator per row, however few questions are wanted) and appends its
+    // first min(kaotinum, bank size) questions, numbered from 1. The caller
+    // owns them.
     static void GetKaoShiList(int schoolid, int learntype, std::vector<std::unique_ptr<KaoShiInfo>>& datelist,
                               int externdate, int kaotinum);
 };

@@ -29,14 +29,16 @@ int CurrentDay() {
 
 int RoundEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 
+SaveFormatError SchoolRecordError(const std::string& what) { return SaveFormatError("school record: " + what); }
+
 int ParseI32(const eng::XmlAttr& a, const char* what) {
     int32_t v = 0;
-    if (!eng::ParseInt32(a.value(), v)) throw SaveFormatError(std::string("school record: bad ") + what);
+    if (!eng::ParseInt32(a.value(), v)) throw SchoolRecordError(std::string("bad ") + what);
     return v;
 }
 int64_t ParseI64(const eng::XmlAttr& a, const char* what) {
     int64_t v = 0;
-    if (!eng::ParseInt64(a.value(), v)) throw SaveFormatError(std::string("school record: bad ") + what);
+    if (!eng::ParseInt64(a.value(), v)) throw SchoolRecordError(std::string("bad ") + what);
     return v;
 }
 }  // namespace
@@ -162,48 +164,8 @@ PeopleInfo* SchoolInfo::GeneralDeskMate(PeopleInfo* target, bool sex) {
 
 // ---- study ----
 
-int SchoolInfo::HandleStudy(SchoolInfo* s, float p, int type, SchoolLearnInfo* learninfo) {
-    return HandleStudy(s, p, type, learninfo, eng::Random::Global());
-}
-
-int SchoolInfo::HandleStudy(SchoolInfo* s, float p, int type, SchoolLearnInfo* learninfo, eng::RandomGen& rng) {
-    int L = s->GetSchLvl();
-    int Y = SchoolManager::GetSchoolYearNum(L);
-    float q = s->GetJiaoYuLvl();
-    float r = SchoolManager::GetSchoolLearnRate(L);
-    float a = Y > 0 ? static_cast<float>(SchoolManager::GetSchoolLearnLvlMax(L)) / static_cast<float>(Y) : 0.0f;
-    std::vector<SchoolLearnInfo*> cur;
-    s->GetCurLearnList(cur);
-    if (type != 0 && type != 2) {
-        // extra study
-        float c = static_cast<float>(std::max<size_t>(1, cur.size()));
-        float m = CommonData::NormalRand(0.3f - 0.008f * static_cast<float>(L), 0.02f, rng);
-        m = std::clamp(m, 0.1f, 0.6f);
-        float x = q * (a - a * r) * p * m / c;
-        int X = RoundEven(x);
-        if (learninfo) learninfo->AddLearnLevel(X);
-        return X;
-    }
-    float A = type == 0 ? a * r : a;
-    float lo = q * A * p * 0.9f;
-    float hi = q * A * p * 1.1f;
-    float T = rng.Range(lo, hi);
-    std::vector<KaoShiResultInfo> E;
-    SchoolManager::GetSchoolKaoShiList(L, E, 0, s->GetZhuanYe());
-    float W = 0;
-    for (const auto& e : E) W += static_cast<float>(e.totalfenshu);
-    W = std::max(1.0f, W);
-    for (size_t i = 0; i < cur.size(); ++i) {
-        if (i >= E.size()) continue;
-        float n = CommonData::NormalRand(1.0f, 0.1f, rng);
-        float w = static_cast<float>(E[i].totalfenshu);
-        cur[i]->AddLearnLevel(RoundEven(T * n * w / W));
-    }
-    return static_cast<int>(T);
-}
-
 int SchoolInfo::StudySettlement(PeopleInfo* targetpeo, int type, SchoolLearnInfo* learninfo) {
-    int result = HandleStudy(this, targetpeo ? targetpeo->GetStudyLevel() : 1.0f, type, learninfo);
+    int result = SchoolManager::HandleStudy(this, targetpeo ? targetpeo->GetStudyLevel() : 1.0f, type, learninfo);
     if (targetpeo) targetpeo->AddLearnLevel(result);
     return result;
 }
@@ -278,15 +240,14 @@ void SchoolInfo::BiYeHandelStandardLearnInfo(int zhuanye) {
     SchoolInfo T;
     T.CopyInfo(*this);
     for (int l = 1; l <= L; ++l) {
-        static const int kFirst[8] = {0, 1, 100, 200, 300, 400, 500, 600};
-        static const int kEnd[8] = {0, 8, 107, 216, 316, 415, 515, 615};
-        int first = kFirst[l], end = kEnd[l] - 1;
-        if (end <= first) break;
-        // The offers draw their seeds from the seeded sequence.
-        for (int id = first; id < end; ++id) rng.Range(0, 10000000);
-        T.SchoolType = end - 1;
+        // The offers draw their seeds from the seeded sequence. A level with
+        // no schools (past the ladder) ends the simulation.
+        std::vector<std::unique_ptr<SchoolInfo>> offers;
+        if (SchoolManager::GetSchoolByLvl(l, offers, false, rng) == 0) break;
+        T.SchoolType = offers.back()->SchoolType;
         T.InitSchoolLearnList(zhuanye);
-        for (int y = 0; y < SchoolManager::GetSchoolYearNum(l); ++y) HandleStudy(&T, 1.0f, 2, nullptr, rng);
+        for (int y = 0; y < SchoolManager::GetSchoolYearNum(l); ++y)
+            SchoolManager::HandleStudy(&T, 1.0f, 2, nullptr, rng);
     }
     float q = GetJiaoYuLvl();
     std::vector<SchoolLearnInfo*> cur;
@@ -412,6 +373,10 @@ void SchoolInfo::Open(const eng::XmlNode& e) {
         else if (n == "s1") SetKaoSiTotalFenShu(ParseI32(a, "s1"));
         else if (n == "isf") IsFinish = true;
     }
+    // Every school id the game writes belongs to a level of the ladder; an id
+    // past it would index past the per-level tables.
+    if (SchoolType < 0 || SchoolType / 100 + 1 > static_cast<int>(SchoolLvl::boshi))
+        throw SchoolRecordError("school id outside the ladder");
     alreadyLearnList.Clear();
     eng::XmlNode learns = e.child("learns");
     if (!learns) return;
@@ -419,11 +384,10 @@ void SchoolInfo::Open(const eng::XmlNode& e) {
         if (c.type() != pugi::node_element) continue;
         auto rec = std::make_unique<SchoolLearnInfo>();
         rec->LearnType = ParseI32(c.attribute("id"), "learn id");
-        int32_t ising = 0;
-        rec->IsLearnIng = eng::ParseInt32(c.attribute("ising").value(), ising) && ising == 1;
+        rec->IsLearnIng = ParseI32(c.attribute("ising"), "learn ising") == 1;
         rec->learnlevel.SetValue(ParseI64(c.attribute("v"), "learn v"));
         int key = rec->LearnType;
-        // A repeated subject in a damaged file: the first record stands.
-        alreadyLearnList.TryAdd(key, std::move(rec));
+        // The writer names each subject once.
+        if (!alreadyLearnList.TryAdd(key, std::move(rec)).second) throw SchoolRecordError("repeated learn id");
     }
 }

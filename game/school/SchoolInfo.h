@@ -19,7 +19,6 @@
 #include "ui/CellDataInfo.h"
 
 class PeopleInfo;
-namespace eng { class RandomGen; }
 
 class SchoolInfo : public CellDataInfo {
 public:
@@ -93,11 +92,7 @@ public:
     // ---- save element ----
     std::string FileKey() const { return "s"; }
     std::string Save() const;
-    // Throws SaveFormatError on a bad number.
+    // Throws SaveFormatError on what the writer never writes: a bad number, a
+    // subject listed twice, a school id outside the ladder.
     void Open(const eng::XmlNode& dateElm);
-
-    // One study computed on a record; returns the amount for the overall knowledge.
-    static int HandleStudy(SchoolInfo* schoolinfo, float peoStudylevel, int type, SchoolLearnInfo* learninfo);
-    static int HandleStudy(SchoolInfo* schoolinfo, float peoStudylevel, int type, SchoolLearnInfo* learninfo,
-                           eng::RandomGen& rng);
 };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CommonData.h"
 #include "engine/Random.h"
 #include "school/SchoolInfo.h"
+#include "school/SchoolLearnInfo.h"
 
 // ---- tables ----
 
@@ -210,6 +212,8 @@ constexpr int kSwPerYear[10] = {0, 10, 50, 100, 150, 200, 250, 320, 0, 0};
 
 bool LvlOk(int l) { return l >= 0 && l < 10; }
 
+int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
+
 const std::vector<SchoolTempInfo>& LevelTable(int lvl) {
     switch (lvl) {
         case 2: return SchoolManager::schoolTempInfo_xiaoxue();
@@ -282,10 +286,12 @@ void SchoolManager::GetDaxueZhuanYeList(int schoolid, int kemutype, std::vector<
     }
 }
 
-std::unique_ptr<SchoolInfo> SchoolManager::CreateSchool(int type) {
+std::unique_ptr<SchoolInfo> SchoolManager::CreateSchool(int type) { return CreateSchool(type, eng::Random::Global()); }
+
+std::unique_ptr<SchoolInfo> SchoolManager::CreateSchool(int type, eng::RandomGen& rng) {
     auto s = std::make_unique<SchoolInfo>();
     s->SchoolType = type;
-    s->Seed = eng::Random::Range(0, 10000000);
+    s->Seed = rng.Range(0, 10000000);
     return s;
 }
 
@@ -301,9 +307,14 @@ bool OfferRange(int sclvl, bool isaddguizu, int& first, int& end) {
 }  // namespace
 
 int SchoolManager::GetSchoolByLvl(int sclvl, std::vector<std::unique_ptr<SchoolInfo>>& datalist, bool isaddguizu) {
+    return GetSchoolByLvl(sclvl, datalist, isaddguizu, eng::Random::Global());
+}
+
+int SchoolManager::GetSchoolByLvl(int sclvl, std::vector<std::unique_ptr<SchoolInfo>>& datalist, bool isaddguizu,
+                                  eng::RandomGen& rng) {
     int first = 0, end = 0;
     if (OfferRange(sclvl, isaddguizu, first, end)) {
-        for (int id = first; id < end; ++id) datalist.push_back(CreateSchool(id));
+        for (int id = first; id < end; ++id) datalist.push_back(CreateSchool(id, rng));
     }
     return static_cast<int>(datalist.size());
 }
@@ -386,4 +397,47 @@ int SchoolManager::GetLearnLvlByXueLi(int xueli, float jiaoyulvl, float kewailvl
         sum += static_cast<int>(a) + static_cast<int>(b);
     }
     return sum;
+}
+
+// ---- study ----
+
+int SchoolManager::HandleStudy(SchoolInfo* s, float p, int type, SchoolLearnInfo* learninfo) {
+    return HandleStudy(s, p, type, learninfo, eng::Random::Global());
+}
+
+int SchoolManager::HandleStudy(SchoolInfo* s, float p, int type, SchoolLearnInfo* learninfo, eng::RandomGen& rng) {
+    if (!s) return 0;
+    int L = s->GetSchLvl();
+    int Y = GetSchoolYearNum(L);
+    float q = s->GetJiaoYuLvl();
+    float r = GetSchoolLearnRate(L);
+    float a = Y > 0 ? static_cast<float>(GetSchoolLearnLvlMax(L)) / static_cast<float>(Y) : 0.0f;
+    std::vector<SchoolLearnInfo*> cur;
+    s->GetCurLearnList(cur);
+    if (type != 0 && type != 2) {
+        // extra study
+        float c = static_cast<float>(std::max<size_t>(1, cur.size()));
+        float m = CommonData::NormalRand(0.3f - 0.008f * static_cast<float>(L), 0.02f, rng);
+        m = std::clamp(m, 0.1f, 0.6f);
+        float x = q * (a - a * r) * p * m / c;
+        int X = RoundHalfEven(x);
+        if (learninfo) learninfo->AddLearnLevel(X);
+        return X;
+    }
+    float A = type == 0 ? a * r : a;
+    float lo = q * A * p * 0.9f;
+    float hi = q * A * p * 1.1f;
+    float T = rng.Range(lo, hi);
+    std::vector<KaoShiResultInfo> E;
+    GetSchoolKaoShiList(L, E, 0, s->GetZhuanYe());
+    float W = 0;
+    for (const auto& e : E) W += static_cast<float>(e.totalfenshu);
+    W = std::max(1.0f, W);
+    for (size_t i = 0; i < cur.size(); ++i) {
+        if (i >= E.size()) continue;
+        float n = CommonData::NormalRand(1.0f, 0.1f, rng);
+        float w = static_cast<float>(E[i].totalfenshu);
+        cur[i]->AddLearnLevel(RoundHalfEven(T * n * w / W));
+    }
+    return static_cast<int>(T);
 }

@@ -11,6 +11,8 @@
 #include "core/SectionlessManager.h"
 
 class SchoolInfo;
+class SchoolLearnInfo;
+namespace eng { class RandomGen; }
 
 // School level; the same numbers as XueLiType.
 enum class SchoolLvl : int32_t {
@@ -262,10 +264,16 @@ public:
     static void GetDaxueZhuanYeList(int schoolid, int kemutype, std::vector<SchoolLearnType>& datelist);
 
     // ---- offers ----
-    // A new free-standing record of that school with a fresh seed (the caller owns it).
+    // A new free-standing record of that school with a fresh seed (the caller
+    // owns it). The seed is drawn from rng, the global generator by default.
     static std::unique_ptr<SchoolInfo> CreateSchool(int type);
-    // Appends a new offer for every school of the level; returns the list's count.
+    static std::unique_ptr<SchoolInfo> CreateSchool(int type, eng::RandomGen& rng);
+    // Appends a new offer for every school of the level, in id order, and
+    // returns the list's count. Each offer draws its seed from rng (the
+    // global generator by default), so a seeded caller gets the same offers.
     static int GetSchoolByLvl(int sclvl, std::vector<std::unique_ptr<SchoolInfo>>& datalist, bool isaddguizu);
+    static int GetSchoolByLvl(int sclvl, std::vector<std::unique_ptr<SchoolInfo>>& datalist, bool isaddguizu,
+                              eng::RandomGen& rng);
 
     // ---- exams and lines ----
     static int GetSchoolKaoShiList(int sclvl, std::vector<KaoShiResultInfo>& datalist, int extdata, int zhuanye);
@@ -274,4 +282,14 @@ public:
 
     // ---- knowledge of a generated person ----
     static int GetLearnLvlByXueLi(int xueli, float jiaoyulvl, float kewailvl);
+
+    // ---- study ----
+    // One study on a school record: type 0 a year of class study, 2 a year of
+    // the standard student's study, any other an extra study of learninfo (or
+    // of no subject). Adds to the record's subjects and returns the amount for
+    // the person's overall knowledge; the person is not touched. The draws
+    // come from rng, the global generator by default.
+    static int HandleStudy(SchoolInfo* schoolinfo, float peoStudylevel, int type, SchoolLearnInfo* learninfo);
+    static int HandleStudy(SchoolInfo* schoolinfo, float peoStudylevel, int type, SchoolLearnInfo* learninfo,
+                           eng::RandomGen& rng);
 };
