@@ -92,8 +92,9 @@ TEST(ShellFlowTest, MainRoadFromLoadingToANewLife) {
     for (int age = 2; age <= 18; ++age) {
         ASSERT_TRUE(env.RunYear()) << age;
         if (!PeopleInfo::IsCanUse(env.Player())) break;  // a life may end early
-        EXPECT_EQ(env.Func()->friendnode->ActiveSelf(), age >= 3 || env.Player()->IsEnterXiaoHeiWu()) << age;
+        // Detained (the street fight at 15), the main screen shows only the detention entry.
         if (env.Player()->IsEnterXiaoHeiWu()) continue;
+        EXPECT_EQ(env.Func()->friendnode->ActiveSelf(), age >= 3) << age;
         EXPECT_EQ(env.Func()->skillnode->ActiveSelf(), age >= 6) << age;
         EXPECT_EQ(env.Func()->worknode->ActiveSelf(), age >= 16) << age;
         EXPECT_EQ(env.Func()->xiangqinjiaodnode->ActiveSelf(), age >= 18) << age;
