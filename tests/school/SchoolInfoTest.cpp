@@ -6,6 +6,7 @@
 
 #include "core/SaveFormatError.h"
 #include "engine/Xml.h"
+#include "people/PeopleInfo.h"
 #include "school/SchoolInfo.h"
 #include "school/SchoolManager.h"
 
@@ -25,11 +26,11 @@ TEST(SchoolInfoSave, NeverEnrolledWritesNothing) {
 TEST(SchoolInfoSave, KindergartenPupilExactText) {
     SchoolInfo s;
     s.SchoolType = 3;
-    s.Seed = 4711;
-    s.BeginDay = 727200;
+    s.Seed = 4567;
+    s.BeginDay = 728641;
     s.EnterSchool(nullptr, 3, 0);
     EXPECT_EQ(s.Save(),
-              "<s i=\"3\" sd=\"4711\" bt=\"727200\" >\n<learns>\n<learn id=\"1\" ising=\"1\" v=\"0\" />\n</learns>\n</s>");
+              "<s i=\"3\" sd=\"4567\" bt=\"728641\" >\n<learns>\n<learn id=\"1\" ising=\"1\" v=\"0\" />\n</learns>\n</s>");
 }
 
 TEST(SchoolInfoSave, FullRecordRoundTrips) {
@@ -71,6 +72,43 @@ TEST(SchoolInfoOpen, BadNumberRejectsTheFile) {
                  SaveFormatError);
 }
 
+TEST(SchoolInfoOpen, WhatTheWriterNeverWritesRejectsTheFile) {
+    const char* bad[] = {
+        // the same subject twice
+        "<s i=\"100\" sd=\"1\" >\n<learns>\n<learn id=\"2\" ising=\"1\" v=\"5\" />\n"
+        "<learn id=\"2\" ising=\"0\" v=\"7\" />\n</learns>\n</s>",
+        // a taught-now flag that is not a number
+        "<s i=\"100\" sd=\"1\" >\n<learns>\n<learn id=\"2\" ising=\"yes\" v=\"5\" />\n</learns>\n</s>",
+        "<s i=\"100\" sd=\"1\" >\n<learns>\n<learn id=\"2\" v=\"5\" />\n</learns>\n</s>",
+        // school ids of no level
+        "<s i=\"700\" sd=\"1\" >\n</s>",
+        "<s i=\"2147483647\" sd=\"1\" >\n</s>",
+        "<s i=\"-1\" sd=\"1\" >\n</s>",
+    };
+    for (const char* text : bad) {
+        eng::XmlDoc doc;
+        SchoolInfo r;
+        EXPECT_THROW(r.Open(ParseOne(doc, text)), SaveFormatError) << text;
+    }
+    const char* good[] = {"<s i=\"614\" sd=\"1\" >\n</s>", "<s i=\"0\" sd=\"0\" >\n</s>",
+                          "<s i=\"100\" sd=\"1\" >\n<learns>\n<learn id=\"2\" ising=\"0\" v=\"5\" />\n"
+                          "<learn id=\"3\" ising=\"1\" v=\"6\" />\n</learns>\n</s>"};
+    for (const char* text : good) {
+        eng::XmlDoc doc;
+        SchoolInfo r;
+        EXPECT_NO_THROW(r.Open(ParseOne(doc, text))) << text;
+    }
+}
+
+TEST(SchoolInfo, GradeCountsWholeYearsFromEnrolment) {
+    SchoolInfo s;
+    s.SchoolType = 207;
+    s.BeginDay = 728641;
+    EXPECT_EQ(s.GetGrade(728641), 1);
+    EXPECT_EQ(s.GetGrade(728641 + 359), 1);
+    EXPECT_EQ(s.GetGrade(728641 + 360), 2);
+}
+
 TEST(SchoolInfo, JuniorSchoolKeepsPrimarySubjectsAndAddsTheRest) {
     SchoolInfo s;
     s.EnterSchool(nullptr, 1, 0);
@@ -101,8 +139,12 @@ TEST(SchoolInfo, JuniorSchoolKeepsPrimarySubjectsAndAddsTheRest) {
 TEST(SchoolInfo, FinishSchoolRaisesEducationOnce) {
     SchoolInfo s;
     s.SchoolType = 100;
-    s.FinishSchool(nullptr);
+    PeopleInfo pupil;
+    pupil.XueLi = XueLi_youeryuan;
+    s.FinishSchool(&pupil);
+    s.FinishSchool(&pupil);
     EXPECT_TRUE(s.IsFinish);
+    EXPECT_EQ(pupil.XueLi, XueLi_xiaoxue);
     SchoolInfo none;
     none.FinishSchool(nullptr);
     EXPECT_FALSE(none.IsFinish);
@@ -113,8 +155,30 @@ TEST(SchoolManager, EntranceLines) {
         int id;
         int line;
     } cases[] = {{202, 195}, {300, 420}, {301, 578}, {400, 465}, {500, 351}, {214, 300}, {314, 1050},
-                 {413, 750}, {513, 450}, {613, 450}, {1, 0},     {105, 0},   {200, 0},   {215, 0}};
+                 {413, 750}, {513, 450}, {613, 450}, {200, 0},   {201, 0},   {7, 0},     {106, 0},
+                 {215, 0},   {315, 0},   {414, 0},   {514, 0},   {614, 0}};
     for (const auto& c : cases) EXPECT_EQ(SchoolManager::GetSchoolEnterFSX(c.id), c.line) << c.id;
+    for (int id = 1; id <= 7; ++id) EXPECT_EQ(SchoolManager::GetSchoolEnterFSX(id), 0) << id;
+    for (int id = 100; id <= 106; ++id) EXPECT_EQ(SchoolManager::GetSchoolEnterFSX(id), 0) << id;
+}
+
+TEST(SchoolManager, RowsAndLookupsNeverReadPastATable) {
+    const SchoolTempInfo& nankai = SchoolManager::GetSchoolTempInfo(207);
+    EXPECT_EQ(nankai.name, "南开中学");
+    EXPECT_EQ(nankai.lvldes, "国家级");
+    EXPECT_EQ(nankai.money, 25000);
+    EXPECT_EQ(nankai.fsx, 0.92f);
+    EXPECT_EQ(nankai.jiaoyulevel, 0.93f);
+    struct Case {
+        int id;
+        const char* name;
+    } cases[] = {
+        {9, "幼儿园end"}, {150, "小学end"}, {699, "博士end"}, {-5, "xxx"}, {-250, "xxx"}, {700, "xxx"}, {0, "xxx"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SchoolManager::GetSchoolTempInfo(c.id).name, c.name) << c.id;
+    for (int t : {-1, 45, 1000}) EXPECT_EQ(SchoolManager::GetSchoolActivityName(t), "xx") << t;
+    EXPECT_EQ(SchoolManager::GetSchoolActivityName(44), "文科-专业知识结束");
+    EXPECT_EQ(SchoolManager::GetStudentAge(3, 2), 14);
 }
 
 TEST(SchoolManager, KnowledgeOfAGraduateUsesSinglePrecision) {
