@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 #include "engine/Audio.h"
 #include "engine/Clock.h"
@@ -136,9 +137,36 @@ static Vec2 ToPixels(SDL_Window* w, Canvas& c, float x, float y) {
     return {x * c.ScreenWidth() / std::max(1, ww), y * c.ScreenHeight() / std::max(1, wh)};
 }
 
+// Touch fingers are pointers 1, 2 ...: SDL may number a finger 0, which is
+// the mouse's pointer.
+static int64_t TouchPointer(SDL_FingerID finger) {
+    return static_cast<int64_t>(static_cast<uint64_t>(finger) & 0x3fffffffffffffffull) + 1;
+}
+
+// The scene's keys; other keys are not the game's and are dropped here.
+static std::optional<Key> KeyFromSdl(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
+    switch (k) {
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_TAB: return Key::Tab;
+        default: return std::nullopt;
+    }
+}
+
 void App::PumpEvents() {
     SDL_Event e;
-    static SDL_FingerID finger = -1;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
@@ -180,21 +208,16 @@ void App::PumpEvents() {
                 break;
             }
             case SDL_FINGERDOWN:
-                if (finger == -1) {
-                    finger = e.tfinger.fingerId;
-                    canvas_->PointerDown({e.tfinger.x * canvas_->ScreenWidth(), e.tfinger.y * canvas_->ScreenHeight()});
-                }
-                break;
             case SDL_FINGERMOTION:
-                if (e.tfinger.fingerId == finger)
-                    canvas_->PointerMove({e.tfinger.x * canvas_->ScreenWidth(), e.tfinger.y * canvas_->ScreenHeight()});
+            case SDL_FINGERUP: {
+                // Each finger is its own pointer; the mouse is pointer 0.
+                int64_t id = TouchPointer(e.tfinger.fingerId);
+                Vec2 px{e.tfinger.x * canvas_->ScreenWidth(), e.tfinger.y * canvas_->ScreenHeight()};
+                if (e.type == SDL_FINGERDOWN) canvas_->PointerDown(px, id);
+                else if (e.type == SDL_FINGERMOTION) canvas_->PointerMove(px, id);
+                else canvas_->PointerUp(px, id);
                 break;
-            case SDL_FINGERUP:
-                if (e.tfinger.fingerId == finger) {
-                    finger = -1;
-                    canvas_->PointerUp({e.tfinger.x * canvas_->ScreenWidth(), e.tfinger.y * canvas_->ScreenHeight()});
-                }
-                break;
+            }
             case SDL_TEXTINPUT:
                 canvas_->TextInput(e.text.text);
                 break;
@@ -202,22 +225,22 @@ void App::PumpEvents() {
                 canvas_->TextEditing(e.edit.text);
                 break;
             case SDL_KEYDOWN:
-                switch (e.key.keysym.sym) {
-                    case SDLK_BACKSPACE: canvas_->KeyDown(Key::Backspace); break;
-                    case SDLK_RETURN:
-                    case SDLK_KP_ENTER: canvas_->KeyDown(Key::Enter); break;
-                    case SDLK_ESCAPE: canvas_->KeyDown(Key::Escape); break;
-                    case SDLK_v:
-                        if ((e.key.keysym.mod & KMOD_CTRL) && canvas_->Focused() && SDL_HasClipboardText()) {
-                            char* t = SDL_GetClipboardText();
-                            if (t) {
-                                canvas_->TextInput(t);
-                                SDL_free(t);
-                            }
+                if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) && canvas_->Focused()) {
+                    if (SDL_HasClipboardText()) {
+                        if (char* t = SDL_GetClipboardText()) {
+                            canvas_->TextInput(t);
+                            SDL_free(t);
                         }
-                        break;
-                    default: break;
+                    }
+                } else if (auto k = KeyFromSdl(e.key.keysym.sym)) {
+                    unsigned mods = ((e.key.keysym.mod & KMOD_CTRL) ? KeyModCtrl : KeyModNone) |
+                                    ((e.key.keysym.mod & KMOD_SHIFT) ? KeyModShift : KeyModNone) |
+                                    ((e.key.keysym.mod & KMOD_ALT) ? KeyModAlt : KeyModNone);
+                    canvas_->KeyDown(*k, mods, e.key.repeat != 0);
                 }
+                break;
+            case SDL_KEYUP:
+                if (auto k = KeyFromSdl(e.key.keysym.sym)) canvas_->KeyUp(*k);
                 break;
             default:
                 break;

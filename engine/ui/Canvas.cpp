@@ -5,6 +5,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/ui/KeyListener.h"
 #include "engine/ui/Widgets.h"
 
 namespace eng {
@@ -34,8 +35,8 @@ Canvas::Canvas(int w, int h, Vec2 reference) : screenW_(w), screenH_(h), referen
 Canvas::~Canvas() {
     Node::CollectDestroyed();  // while the canvas can still answer its fields
     focused_ = nullptr;
-    pressSel_ = nullptr;
-    pressScroll_ = nullptr;
+    pointers_.clear();
+    keysDown_.clear();
     // Fields must not call back into a canvas that is going.
     std::vector<InputField*> fields;
     root_->GetComponentsInChildren<InputField>(fields);
@@ -127,16 +128,20 @@ void Canvas::Update(float dt) {
     RebuildLayout();
     LatePass(root_.get());
     if (focused_ && !focused_->node()->IsActiveInHierarchy()) SetFocus(nullptr);
-    // Forget pointer targets that were destroyed, then free them.
-    if (pressNode_ && pressNode_->IsDestroyed()) {
-        pressNode_ = nullptr;
-        pressSel_ = nullptr;
-        pressScroll_ = nullptr;
-        down_ = false;
-        dragging_ = false;
+    // Forget pointer targets that were destroyed, then free them. A pointer
+    // whose pressed node went is forgotten: its release does nothing.
+    for (size_t i = pointers_.size(); i-- > 0;) {
+        Pointer& p = pointers_[i];
+        if (p.node && p.node->IsDestroyed()) {
+            pointers_.erase(pointers_.begin() + static_cast<long>(i));
+            continue;
+        }
+        if (p.sel && p.sel->node()->IsDestroyed()) p.sel = nullptr;
+        if (p.captured && p.captured->node()->IsDestroyed()) p.captured = nullptr;
+        if (p.scroll && p.scroll->node()->IsDestroyed()) p.scroll = nullptr;
     }
-    if (pressSel_ && pressSel_->node()->IsDestroyed()) pressSel_ = nullptr;
-    if (pressScroll_ && pressScroll_->node()->IsDestroyed()) pressScroll_ = nullptr;
+    for (auto& [key, l] : keysDown_)
+        if (l && KeyListener::IsAlive(l) && l->node()->IsDestroyed()) l = nullptr;
     if (lastPressed_ && lastPressed_->IsDestroyed()) lastPressed_ = nullptr;
     if (focused_ && focused_->node()->IsDestroyed()) SetFocus(nullptr);
     Node::CollectDestroyed();
@@ -227,71 +232,103 @@ Component* Canvas::PressTarget(Vec2 px) const {
     return nullptr;
 }
 
-void Canvas::PointerDown(Vec2 px) {
-    if (down_) PointerUp(lastPx_);
-    down_ = true;
-    dragging_ = false;
-    downPx_ = lastPx_ = px;
-    lastMoveTime_ = Clock::Now();
-    Node* hit = HitTest(px);
-    lastPressed_ = hit;
-    pressNode_ = hit;
-    pressSel_ = FirstSelectable(hit);
-    pressScroll_ = FirstScroll(hit);
-    // A selectable outside the scroll view that holds it does not drag it.
-    if (pressSel_ && pressScroll_ && !pressSel_->node()->IsUnder(pressScroll_->node())) pressScroll_ = nullptr;
-    if (focused_ && static_cast<Selectable*>(focused_) != pressSel_) SetFocus(nullptr);
-    if (pressSel_ && pressSel_->IsInteractable()) {
-        pressSel_->pressed = true;
-        pressSel_->OnPointerDown(ScreenToCanvas(px));
-    }
-    if (pressScroll_) pressScroll_->StopMovement();
+Canvas::Pointer* Canvas::FindPointer(int64_t id) {
+    for (Pointer& p : pointers_)
+        if (p.id == id) return &p;
+    return nullptr;
 }
 
-void Canvas::PointerMove(Vec2 px) {
-    if (!down_) return;
+bool Canvas::IsPointerDown(int64_t id) const {
+    for (const Pointer& p : pointers_)
+        if (p.id == id) return true;
+    return false;
+}
+
+bool Canvas::Captures(const Selectable* s, const Pointer* except) const {
+    for (const Pointer& p : pointers_)
+        if (&p != except && p.captured == s) return true;
+    return false;
+}
+
+void Canvas::PointerDown(Vec2 px, int64_t id) {
+    if (Pointer* old = FindPointer(id)) PointerUp(old->lastPx, id);
+    Pointer p;
+    p.id = id;
+    p.downPx = p.lastPx = px;
+    p.lastMoveTime = Clock::Now();
+    Node* hit = HitTest(px);
+    lastPressed_ = hit;
+    p.node = hit;
+    p.sel = FirstSelectable(hit);
+    p.scroll = FirstScroll(hit);
+    // A selectable outside the scroll view that holds it does not drag it.
+    if (p.sel && p.scroll && !p.sel->node()->IsUnder(p.scroll->node())) p.scroll = nullptr;
+    if (focused_ && static_cast<Selectable*>(focused_) != p.sel) SetFocus(nullptr);
+    Selectable* down = p.sel && p.sel->IsInteractable() ? p.sel : nullptr;
+    p.captured = down;
+    if (p.scroll) p.scroll->StopMovement();
+    pointers_.push_back(p);
+    if (down) {
+        down->pressed = true;
+        Vec2 pos = ScreenToCanvas(px);
+        down->OnPointerDown(pos);
+        down->onPointerDown.Invoke(pos);
+    }
+}
+
+void Canvas::PointerMove(Vec2 px, int64_t id) {
+    Pointer* pp = FindPointer(id);
+    if (!pp) return;
+    Pointer& p = *pp;
     double now = Clock::Now();
-    float dt = static_cast<float>(now - lastMoveTime_);
-    lastMoveTime_ = now;
-    if (!dragging_) {
-        float dx = px.x - downPx_.x, dy = px.y - downPx_.y;
+    float dt = static_cast<float>(now - p.lastMoveTime);
+    p.lastMoveTime = now;
+    if (!p.dragging) {
+        float dx = px.x - p.downPx.x, dy = px.y - p.downPx.y;
         if (std::sqrt(dx * dx + dy * dy) < dragThreshold) { return; }
-        dragging_ = true;
-        if (pressSel_ && pressSel_->TakesDrag() && pressSel_->IsInteractable()) {
-            pressScroll_ = nullptr;
+        p.dragging = true;
+        if (p.sel && p.sel->TakesDrag() && p.sel->IsInteractable()) {
+            p.scroll = nullptr;
         } else {
-            if (pressSel_) pressSel_->pressed = false;
-            pressSel_ = nullptr;  // a drag cancels the click
-            if (pressScroll_) {
-                pressScroll_->BeginDrag();
+            // A drag cancels the click; a control that scrolls away with its
+            // list no longer looks held, one held in place still does.
+            if (p.sel && p.scroll && !Captures(p.sel, &p)) p.sel->pressed = false;
+            p.sel = nullptr;
+            if (p.scroll) {
+                p.scroll->BeginDrag();
                 // The threshold's travel counts as part of the drag.
-                lastPx_ = downPx_;
+                p.lastPx = p.downPx;
             }
         }
     }
-    if (pressSel_ && pressSel_->TakesDrag()) {
-        pressSel_->OnDrag(ScreenToCanvas(px));
-    } else if (pressScroll_) {
-        Vec2 d = ScreenToCanvas(px) - ScreenToCanvas(lastPx_);
-        pressScroll_->Drag(d, dt > 0 ? dt : 1.0f / 60);
+    if (p.sel && p.sel->TakesDrag()) {
+        p.sel->OnDrag(ScreenToCanvas(px));
+    } else if (p.scroll) {
+        Vec2 d = ScreenToCanvas(px) - ScreenToCanvas(p.lastPx);
+        p.scroll->Drag(d, dt > 0 ? dt : 1.0f / 60);
     }
-    lastPx_ = px;
+    // Handlers may have pressed or released other pointers.
+    if (Pointer* again = FindPointer(id)) again->lastPx = px;
 }
 
-void Canvas::PointerUp(Vec2 px) {
-    if (!down_) return;
-    PointerMove(px);
-    down_ = false;
-    Selectable* sel = pressSel_;
-    bool wasDrag = dragging_;
-    if (pressScroll_ && pressScroll_->IsDragging()) pressScroll_->EndDrag();
-    pressSel_ = nullptr;
-    pressScroll_ = nullptr;
-    pressNode_ = nullptr;
-    dragging_ = false;
+void Canvas::PointerUp(Vec2 px, int64_t id) {
+    if (!FindPointer(id)) return;
+    PointerMove(px, id);
+    Pointer* pp = FindPointer(id);
+    if (!pp) return;
+    Pointer p = *pp;
+    pointers_.erase(pointers_.begin() + (pp - pointers_.data()));
+    if (p.scroll && p.scroll->IsDragging()) p.scroll->EndDrag();
+    Vec2 pos = ScreenToCanvas(px);
+    if (p.captured && !p.captured->node()->IsDestroyed()) {
+        if (!Captures(p.captured, nullptr)) p.captured->pressed = false;
+        p.captured->OnPointerUp(pos);
+        p.captured->onPointerUp.Invoke(pos);
+    }
+    Selectable* sel = p.sel;
     if (!sel) return;
-    sel->pressed = false;
-    if (wasDrag || sel->node()->IsDestroyed()) return;
+    if (!Captures(sel, nullptr)) sel->pressed = false;
+    if (p.dragging || sel->node()->IsDestroyed()) return;
     // A click needs the release over the same widget.
     if (FirstSelectable(HitTest(px)) != sel) return;
     if (!sel->IsInteractable()) return;
@@ -323,13 +360,46 @@ void Canvas::TextEditing(std::string_view utf8) {
     }
 }
 
-void Canvas::KeyDown(Key key) {
-    if (!focused_) return;
-    switch (key) {
-        case Key::Backspace: focused_->Backspace(); break;
-        case Key::Enter:
-        case Key::Escape: SetFocus(nullptr); break;
-        default: break;
+static void FindTopListener(Node* n, KeyListener*& top) {
+    if (!n->ActiveSelf() || n->IsDestroyed()) return;
+    for (auto& c : n->Components())
+        if (auto* l = dynamic_cast<KeyListener*>(c.get()); l && l->enabled) top = l;
+    for (size_t i = 0; i < n->ChildCount(); ++i) FindTopListener(n->Child(i), top);
+}
+
+KeyListener* Canvas::TopKeyListener() const {
+    KeyListener* top = nullptr;
+    FindTopListener(root_.get(), top);
+    return top;
+}
+
+void Canvas::KeyDown(Key key, unsigned mods, bool repeat) {
+    if (focused_) {
+        focused_->HandleKey(key, mods);
+        return;
+    }
+    KeyListener* held = nullptr;
+    bool isHeld = false;
+    for (auto& [k, l] : keysDown_)
+        if (k == key) { held = l; isHeld = true; }
+    if (isHeld) {
+        // A repeat (or a down with no up in between) goes where the first one went.
+        if (held && KeyListener::IsAlive(held) && held->repeats) held->onKeyDown.Invoke(key);
+        return;
+    }
+    if (repeat) return;
+    KeyListener* top = TopKeyListener();
+    keysDown_.push_back({key, top});
+    if (top) top->onKeyDown.Invoke(key);
+}
+
+void Canvas::KeyUp(Key key) {
+    for (size_t i = 0; i < keysDown_.size(); ++i) {
+        if (keysDown_[i].first != key) continue;
+        KeyListener* l = keysDown_[i].second;
+        keysDown_.erase(keysDown_.begin() + static_cast<long>(i));
+        if (l && KeyListener::IsAlive(l)) l->onKeyUp.Invoke(key);
+        return;
     }
 }
 

@@ -2,13 +2,24 @@
 // The canvas: the root of the scene on a 1080 x 1920 portrait reference
 // canvas, scaled into the window; the pointer and keyboard input of the scene.
 //
+// Pointers: the mouse is pointer 0, each finger of a touch screen its own id.
+// Every pointer has its own capture: the control a pointer pressed gets
+// OnPointerDown at the press and OnPointerUp at the release, wherever the
+// pointer is by then, so two controls can be held at once by two fingers. A
+// click still needs the release over the control it pressed, with no drag.
+// A move or release of a pointer that is not down changes nothing.
+//
 // Scaling blends between fitting the width (match 0) and fitting the height
 // (match 1), in log space: scale = 2^lerp(log2(W/1080), log2(H/1920), match).
 // The canvas is then W/scale x H/scale units large.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/ui/Key.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Types.h"
@@ -16,10 +27,9 @@
 namespace eng {
 
 class InputField;
+class KeyListener;
 class ScrollRect;
 class Selectable;
-
-enum class Key { Backspace, Enter, Escape, Delete, Left, Right, Home, End };
 
 class Canvas {
 public:
@@ -75,14 +85,23 @@ public:
     Vec2 CanvasToScreen(Vec2 canvas) const;
 
     // --- input (screen pixels) ---
-    void PointerDown(Vec2 px);
-    void PointerMove(Vec2 px);
-    void PointerUp(Vec2 px);
+    static constexpr int64_t kMouse = 0;
+    // A second press of a pointer that is already down releases it first.
+    void PointerDown(Vec2 px, int64_t pointer = kMouse);
+    void PointerMove(Vec2 px, int64_t pointer = kMouse);
+    void PointerUp(Vec2 px, int64_t pointer = kMouse);
+    // Pointers held down now.
+    size_t PointersDown() const { return pointers_.size(); }
+    bool IsPointerDown(int64_t pointer) const;
     // Wheel notches (y > 0: away from the player, which scrolls up).
     void Wheel(Vec2 px, float dx, float dy);
     void TextInput(std::string_view utf8);
     void TextEditing(std::string_view utf8);
-    void KeyDown(Key key);
+    // Keys go to the focused input field (which keeps every key while it
+    // edits), otherwise to the topmost active KeyListener. `mods` is a set of
+    // KeyMod bits; `repeat` marks the system's repeats of a held key.
+    void KeyDown(Key key, unsigned mods = KeyModNone, bool repeat = false);
+    void KeyUp(Key key);
     // Topmost active node with a hit graphic under the point (nullptr: none).
     Node* HitTest(Vec2 px) const;
     // The widget that takes a press at the point: the first Selectable or
@@ -99,6 +118,19 @@ public:
     Node* LastPressed() const { return lastPressed_; }
 
 private:
+    struct Pointer {
+        int64_t id = kMouse;
+        bool dragging = false;
+        Vec2 downPx, lastPx;
+        Selectable* sel = nullptr;       // the click target (dropped by a drag)
+        Selectable* captured = nullptr;  // gets the release, drag or not
+        ScrollRect* scroll = nullptr;
+        Node* node = nullptr;
+        double lastMoveTime = 0;
+    };
+    Pointer* FindPointer(int64_t id);
+    bool Captures(const Selectable* s, const Pointer* except) const;
+    KeyListener* TopKeyListener() const;
     void Visit(Node* n, Painter& p, Vec2 scale, Vec2 offset);
     Node* HitNode(Node* n, Vec2 canvasPos, const Rect& clip) const;
     void UpdateNode(Node* n, float dt);
@@ -110,16 +142,11 @@ private:
     bool hasSafe_ = false;
     Rect safe_;
 
-    // pointer state
-    bool down_ = false;
-    bool dragging_ = false;
-    Vec2 downPx_, lastPx_;
+    // pointer and key state
+    std::vector<Pointer> pointers_;
     Node* lastPressed_ = nullptr;
-    Selectable* pressSel_ = nullptr;
-    ScrollRect* pressScroll_ = nullptr;
-    Node* pressNode_ = nullptr;
-    double lastMoveTime_ = 0;
     InputField* focused_ = nullptr;
+    std::vector<std::pair<Key, KeyListener*>> keysDown_;
 };
 
 }  // namespace eng

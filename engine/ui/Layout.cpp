@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/ui/PressActions.h"
 #include "engine/ui/Widgets.h"
 
 namespace eng {
@@ -690,6 +691,15 @@ private:
             it->second(n, e);
             // The factory reads its own attributes.
             for (pugi::xml_attribute at : e.attributes()) a.Raw(at.name());
+        }
+        for (const char* k : {"onPress", "onRelease"}) {
+            if (!a.Has(k)) continue;
+            auto* sel = n->GetComponent<Selectable>();
+            if (!sel) a.Fail(std::string(k) + " needs a control (Button, Toggle, Slider, Input)");
+            std::string action = a.Str(k), an;
+            int arg = 0;
+            if (!PressActions::Parse(action, an, arg)) a.Fail("bad action \"" + action + "\" (name or name:number)");
+            (std::string(k) == "onPress" ? sel->pressAction : sel->releaseAction) = action;
         }
         a.CheckAllUsed(type);
         for (pugi::xml_node c : e.children())

@@ -60,7 +60,7 @@ static Vec2 CenterPx(Canvas& c, Node* n) {
     return c.CanvasToScreen(n->WorldRect().center());
 }
 
-bool TestDriver::Click(std::string_view path) {
+bool TestDriver::Reaches(std::string_view path, Vec2& px) {
     canvas_->RebuildLayout();
     Node* n = Find(path);
     if (!n) return false;
@@ -69,7 +69,7 @@ bool TestDriver::Click(std::string_view path) {
         return false;
     }
     Component* want = WidgetAtOrAbove(n);
-    Vec2 px = CenterPx(*canvas_, n);
+    px = CenterPx(*canvas_, n);
     Component* got = canvas_->PressTarget(px);
     if (!want || got != want) {
         Node* hit = canvas_->HitTest(px);
@@ -80,9 +80,70 @@ bool TestDriver::Click(std::string_view path) {
         Log::Error("节点不可点击: " + std::string(path));
         return false;
     }
+    return true;
+}
+
+bool TestDriver::Click(std::string_view path) {
+    Vec2 px;
+    if (!Reaches(path, px)) return false;
     canvas_->PointerDown(px);
     canvas_->PointerUp(px);
     return true;
+}
+
+bool TestDriver::Press(std::string_view path, int64_t pointer) {
+    Vec2 px;
+    if (!Reaches(path, px)) return false;
+    PressAt(px, pointer);
+    return true;
+}
+
+void TestDriver::PressAt(Vec2 px, int64_t pointer) {
+    canvas_->PointerDown(px, pointer);
+    for (auto& [id, p] : at_)
+        if (id == pointer) { p = px; return; }
+    at_.push_back({pointer, px});
+}
+
+void TestDriver::MoveTo(Vec2 px, int64_t pointer) {
+    if (Clock::IsVirtual()) Clock::Advance(kFrame);
+    canvas_->PointerMove(px, pointer);
+    for (auto& [id, p] : at_)
+        if (id == pointer) p = px;
+}
+
+bool TestDriver::MoveTo(std::string_view path, int64_t pointer) {
+    canvas_->RebuildLayout();
+    Node* n = Find(path);
+    if (!n) return false;
+    MoveTo(CenterPx(*canvas_, n), pointer);
+    return true;
+}
+
+void TestDriver::Release(int64_t pointer) {
+    for (size_t i = 0; i < at_.size(); ++i) {
+        if (at_[i].first != pointer) continue;
+        Vec2 px = at_[i].second;
+        at_.erase(at_.begin() + static_cast<long>(i));
+        canvas_->PointerUp(px, pointer);
+        return;
+    }
+    canvas_->PointerUp({0, 0}, pointer);  // never pressed: the canvas ignores it
+}
+
+Vec2 TestDriver::PointOf(std::string_view path, Vec2 offset) {
+    canvas_->RebuildLayout();
+    Node* n = Find(path);
+    Vec2 c = n ? n->WorldRect().center() : canvas_->Size() * 0.5f;
+    return canvas_->CanvasToScreen(c + offset);
+}
+
+void TestDriver::KeyDown(Key key, unsigned mods) { canvas_->KeyDown(key, mods); }
+void TestDriver::KeyUp(Key key) { canvas_->KeyUp(key); }
+
+void TestDriver::PressKey(Key key, unsigned mods) {
+    canvas_->KeyDown(key, mods);
+    canvas_->KeyUp(key);
 }
 
 void TestDriver::ClickAt(Vec2 px) {

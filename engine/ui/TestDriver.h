@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Node.h"
@@ -48,6 +50,26 @@ public:
     bool Click(std::string_view path);
     // Presses at a screen point (pixels, y down).
     void ClickAt(Vec2 px);
+
+    // Press, move and release apart, per pointer (the mouse is pointer 0,
+    // fingers any other id), for holding controls:
+    //   t.Press("left", 1); t.Press("right", 2); t.Release(1); t.Release(2);
+    // Press checks like Click that the press reaches the node's widget.
+    bool Press(std::string_view path, int64_t pointer = Canvas::kMouse);
+    void PressAt(Vec2 px, int64_t pointer = Canvas::kMouse);
+    // Moves a held pointer to a screen point, or onto a node's centre.
+    void MoveTo(Vec2 px, int64_t pointer = Canvas::kMouse);
+    bool MoveTo(std::string_view path, int64_t pointer = Canvas::kMouse);
+    // Lets go where the pointer is now.
+    void Release(int64_t pointer = Canvas::kMouse);
+    // The screen point (pixels) of a node's centre plus an offset in canvas
+    // units (y up); the screen's centre when the node is missing (logged).
+    Vec2 PointOf(std::string_view path, Vec2 canvasOffset = {0, 0});
+
+    // Keys, as the window would send them.
+    void KeyDown(Key key, unsigned mods = KeyModNone);
+    void KeyUp(Key key);
+    void PressKey(Key key, unsigned mods = KeyModNone);
     // Drags the pointer from the node's centre by a delta in canvas units
     // (y up), in a few steps; returns false when the node is missing.
     bool Drag(std::string_view path, Vec2 canvasDelta);
@@ -75,7 +97,9 @@ public:
     static std::string ScreensDir();
 
 private:
+    bool Reaches(std::string_view path, Vec2& px);
     std::unique_ptr<Canvas> own_;
+    std::vector<std::pair<int64_t, Vec2>> at_;  // where each held pointer is
     Canvas* canvas_;
     std::unique_ptr<Renderer> offscreen_;
     bool wasVirtual_ = false;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/ui/Event.h"
+#include "engine/ui/Key.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/TextLayout.h"
@@ -164,11 +165,18 @@ public:
     Color normalColor = colors::White;
     Color pressedColor{216, 216, 216, 255};
     Color disabledColor{201, 194, 184, 255};
-    bool pressed = false;  // held down by the pointer now
+    bool pressed = false;  // held down by a pointer now
     void Draw(Painter& p) override {}
-    // Pointer hooks (called by the input system).
+    // Pointer hooks (called by the input system). The release comes to the
+    // control that was pressed, even when the pointer left it (see Canvas).
     virtual void OnPointerDown(Vec2 canvasPos) {}
     virtual void OnPointerUp(Vec2 canvasPos) {}
+    // Handlers of press and release, after the hooks (canvas units). A
+    // layout names them with onPress / onRelease (eng::PressActions).
+    Event<Vec2> onPointerDown;
+    Event<Vec2> onPointerUp;
+    // The actions the layout named ("CarMoveCLick_Down:0"; "" for none).
+    std::string pressAction, releaseAction;
     virtual void OnClick() {}
     virtual void OnDrag(Vec2 canvasPos) {}
     // Whether pressing it and moving starts its own drag (sliders) instead of
@@ -273,6 +281,11 @@ private:
     float value_ = 0;
 };
 
+// A one-line text field. The caret sits between characters (code points):
+// typing inserts at it, Backspace deletes before it and Delete after it,
+// Left / Right / Home / End move it, a press between two characters puts it
+// there, Ctrl+A (or SelectAll) selects the whole text, which typing then
+// replaces. The character limit counts characters, never bytes.
 class InputField : public Selectable {
     ENG_CLONEABLE(InputField)
 public:
@@ -296,6 +309,19 @@ public:
     // Typing (from the input system while focused).
     void InsertText(std::string_view utf8);
     void Backspace();
+    void DeleteForward();
+    // The caret: 0 before the first character .. the character count.
+    int Caret() const { return caret_; }
+    void SetCaret(int index);  // clamped; drops the selection
+    void MoveCaret(Key key);   // Left, Right, Home, End
+    void SelectAll();
+    bool AllSelected() const { return allSelected_ && !text_.empty(); }
+    // The caret position nearest to a canvas point (in the text's line).
+    int CaretAt(Vec2 canvasPos) const;
+    // Editing keys while focused (the canvas sends every key here then).
+    void HandleKey(Key key, unsigned mods);
+    void OnPointerDown(Vec2 canvasPos) override;
+    void Draw(Painter& p) override;
     void SetComposition(std::string utf8) { composition_ = std::move(utf8); }
     const std::string& Composition() const { return composition_; }
     // Focus handling; EndEdit runs onEndEdit.
@@ -309,10 +335,13 @@ private:
     friend class Canvas;
     void Refresh();
     void OnLostFocus();
+    void Edit(std::u32string text, int caret);
     Canvas* canvas_ = nullptr;
     std::string text_;
     std::string composition_;
     bool focused_ = false;
+    int caret_ = 0;
+    bool allSelected_ = false;
 };
 
 class ScrollRect : public Component {
