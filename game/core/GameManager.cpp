@@ -6,6 +6,7 @@
 #include "core/GameDataManager.h"
 #include "core/LgManager.h"
 #include "core/NetWorkTime.h"
+#include "core/ScreenTable.h"
 #include "core/TurnBased.h"
 #include "engine/Clock.h"
 #include "engine/Format.h"
@@ -20,32 +21,6 @@
 #include "ui/PopBoxUI.h"
 
 GameManager* GameManager::Instance = nullptr;
-
-namespace {
-const char* const kScreenClass[ScreenId_count] = {
-    "LoadUI",       "FuncUI",        "PopBoxUI",       "ZuPuUI",         "GuanXIUI",
-    "SchoolSelUI",  "SchoolUI",      "LogUI",          "SkillUI",        "KaoShiUI",
-    "ChengJiDanUI", "WorkUI",        "ChengHuUI",      "PeoPleListUI",   "SetUI",
-    "ChengJiuUI",   "HanZIGameUI",   "TaoTuoGame",     "CarGameUI",      "XiaoHeiWuUI",
-    "GameResultUI", "FlyUI",         "FriendUI",       "InputNameUI",    "XiangQinJiaoUI",
-    "AbilityListUI", "HouseListUI",  "ShopingUI",      "AdpotUI",        "NewLifeUI",
-    "YiChanConfigUI", "ZhuanYeSelUI", "TaskUI",        "TiShengUI",      "WorkBoxUI",
-    "JiChengSelPeoUI", "SheChiPingUI", "ProduceUI",    "FuPinU",
-};
-const char* const kScreenField[ScreenId_count] = {
-    "loadui",       "funcui",        "popboxui",       "zupuui",         "guanxiui",
-    "schoolselui",  "schoolui",      "logui",          "skillui",        "kaoshiui",
-    "chengjidanui", "workui",        "chenghuui",      "peoplelistui",   "setui",
-    "chengjiuui",   "hanzigameui",   "taotuogameui",   "cargameui",      "xiaoheiwuui",
-    "gameresultui", "flyui",         "friendui",       "inputnameui",    "xiangqinjiaoui",
-    "abilitylistui", "houseui",      "shopingUI",      "adpotui",        "newlifeui",
-    "yichanui",     "zhuanyeselui",  "taskui",         "tishengui",      "workboxui",
-    "jichengselpeoui", "shechipingui", "produceui",    "fupinginui",
-};
-}  // namespace
-
-const char* ScreenClassName(int id) { return id >= 0 && id < ScreenId_count ? kScreenClass[id] : ""; }
-const char* ScreenFieldName(int id) { return id >= 0 && id < ScreenId_count ? kScreenField[id] : ""; }
 
 GameManager::GameManager(const ScreenMetrics& screen) : previous_(Instance) {
     Instance = this;
@@ -104,14 +79,14 @@ IUIManager* GameManager::GetScreen(ScreenId id) const {
 
 std::vector<ScreenId> GameManager::InitScreens() {
     std::vector<ScreenId> done;
-    for (int i = 0; i < ScreenId_count; ++i) {
-        IUIManager* s = screens_[i];
+    for (const ScreenRow& row : ScreenRows()) {
+        IUIManager* s = screens_[row.id];
         if (!s) continue;
-        if (i == ScreenId_GameResultUI)
+        if (row.id == ScreenId_GameResultUI)
             s->Hide();
         else
             s->Init();
-        done.push_back(static_cast<ScreenId>(i));
+        done.push_back(row.id);
     }
     return done;
 }

@@ -5,7 +5,7 @@
 #include "core/LoadUI.h"
 #include "core/MusicManager.h"
 #include "core/NewLifeUI.h"
-#include "economy/ScreenPlaceholder.h"
+#include "core/ScreenTable.h"
 #include "engine/App.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -13,10 +13,10 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Widgets.h"
-#include "people/ChengHuUI.h"
 #include "ui/FlyUI.h"
 #include "ui/FuncUI.h"
 #include "ui/LogUI.h"
+#include "ui/PlaceholderScreen.h"
 #include "ui/PopBoxUI.h"
 #include "ui/SetUI.h"
 #include "ui/ShopingUI.h"
@@ -38,19 +38,21 @@ GameStart::GameStart(eng::Canvas& canvas) {
     saferect_->sizeDelta = {0, 0};
     saferect_->anchoredPosition = {0, 0};
 
-    // The screens' nodes, back to front; each screen brings itself to the
-    // front when it is shown.
-    auto load = std::make_unique<LoadUI>(eng::LoadLayout("load", saferect_));
-    auto func = std::make_unique<FuncUI>(eng::LoadLayout("func", saferect_));
-    auto newlife = std::make_unique<NewLifeUI>(eng::LoadLayout("newlife", saferect_));
-    auto set = std::make_unique<SetUI>(eng::LoadLayout("set", saferect_));
-    auto shop = std::make_unique<ShopingUI>(eng::LoadLayout("shop", saferect_));
-    ScreenPlaceholder::RegisterAll(*gm_, saferect_);
-    auto fly = std::make_unique<FlyUI>(eng::LoadLayout("fly", saferect_));
+    // Every screen of the table on its layout, in table order; each brings
+    // itself to the front when it is shown.
+    for (const ScreenRow& row : ScreenRows()) {
+        if (!row.make) continue;
+        std::unique_ptr<IUIManager> screen = row.make(saferect_);
+        // The shared placeholder layout takes the name of the screen it stands for.
+        if (auto* base = dynamic_cast<ScreenBase*>(screen.get());
+            base && base->Root() && base->LayoutName() == PlaceholderScreen::LayoutFile)
+            base->Root()->SetName(row.fieldName);
+        gm_->RegisterScreen(row.id, std::move(screen));
+    }
     // The message box over the screens, the toast over the box.
-    if (!gm_->popboxui->BindNode(eng::LoadLayout("popbox", saferect_)))
+    if (!gm_->popboxui->BindNode(eng::LoadLayout(FindScreenRow(ScreenId_PopBoxUI)->layoutName, saferect_)))
         eng::Log::Error("popbox layout lacks the parts of the message box");
-    if (!gm_->logui->BindNode(eng::LoadLayout("log", saferect_)))
+    if (!gm_->logui->BindNode(eng::LoadLayout(FindScreenRow(ScreenId_LogUI)->layoutName, saferect_)))
         eng::Log::Error("log layout lacks the text of the toast");
 
     // The two timing texts (last save, last year end), small in the bottom
@@ -75,19 +77,12 @@ GameStart::GameStart(eng::Canvas& canvas) {
     }
     gm_->BindTimingTexts(timing[0], timing[1]);
 
-    load_ = load.get();
-    func_ = func.get();
-    newlife_ = newlife.get();
-    set_ = set.get();
-    shop_ = shop.get();
-    fly_ = fly.get();
-    gm_->RegisterScreen(ScreenId_LoadUI, std::move(load));
-    gm_->RegisterScreen(ScreenId_FuncUI, std::move(func));
-    gm_->RegisterScreen(ScreenId_ChengHuUI, std::make_unique<ChengHuUI>());
-    gm_->RegisterScreen(ScreenId_SetUI, std::move(set));
-    gm_->RegisterScreen(ScreenId_FlyUI, std::move(fly));
-    gm_->RegisterScreen(ScreenId_ShopingUI, std::move(shop));
-    gm_->RegisterScreen(ScreenId_NewLifeUI, std::move(newlife));
+    load_ = gm_->GetScreen<LoadUI>(ScreenId_LoadUI);
+    func_ = gm_->GetScreen<FuncUI>(ScreenId_FuncUI);
+    newlife_ = gm_->GetScreen<NewLifeUI>(ScreenId_NewLifeUI);
+    set_ = gm_->GetScreen<SetUI>(ScreenId_SetUI);
+    shop_ = gm_->GetScreen<ShopingUI>(ScreenId_ShopingUI);
+    fly_ = gm_->GetScreen<FlyUI>(ScreenId_FlyUI);
     gm_->InitScreens();
 
     ads_ = std::make_unique<AdsManager>();

@@ -18,21 +18,18 @@
 #include "engine/ui/Widgets.h"
 #include "ui/PopBoxUI.h"
 
-LoadUI::LoadUI(eng::Node* root) : root_(root) {
-    if (root_) {
-        startgamebtn = root_->TryFind("startgamebtn");
-        if (eng::Node* n = root_->TryFind("barnode/processText")) processText = n->Get<eng::Text>();
-        if (eng::Node* n = root_->TryFind("barnode/loadbar")) loadbar = n->Get<eng::Slider>();
-        if (eng::Node* n = root_->TryFind("versointext")) versointext = n->Get<eng::Text>();
-        if (eng::Node* n = root_->TryFind("logtext")) logtext = n->Get<eng::Text>();
-        if (startgamebtn)
-            if (auto* b = startgamebtn->Get<eng::Button>()) b->onClick = [this] { StartGameClick(); };
-        if (loadbar) {
-            loadbar->minValue = 0;
-            loadbar->maxValue = 100;
-            loadbar->wholeNumbers = true;
-            loadbar->interactable = false;
-        }
+LoadUI::LoadUI(eng::Node* root) : ScreenBase(root, "load") {
+    if (Root()) {
+        startgamebtn = Part("startgamebtn");
+        processText = Part<eng::Text>("barnode/processText");
+        loadbar = Part<eng::Slider>("barnode/loadbar");
+        versointext = Part<eng::Text>("versointext");
+        logtext = Part<eng::Text>("logtext");
+        OnClick("startgamebtn", [this] { StartGameClick(); });
+        loadbar->minValue = 0;
+        loadbar->maxValue = 100;
+        loadbar->wholeNumbers = true;
+        loadbar->interactable = false;
     }
     frameToken_ = eng::FrameLoop::Add([this] { Update(); });
 }
@@ -43,19 +40,10 @@ LoadUI::~LoadUI() {
 }
 
 void LoadUI::Show() {
-    isShow_ = true;
-    if (root_) {
-        root_->SetActive(true);
-        root_->SetAsLastSibling();
-    }
+    Open();
     SetLoadState(LoadState_ready);
     if (MusicManager::Instance) MusicManager::Instance->SetBgmState(MusicManager::GetBgmState());
     if (versointext) versointext->SetText(CommonData::GetGameVersion());
-}
-
-void LoadUI::Hide() {
-    isShow_ = false;
-    if (root_) root_->SetActive(false);
 }
 
 void LoadUI::SetLoadState(LoadState state) {
@@ -159,7 +147,7 @@ void LoadUI::FinishInitSdk(int code) {
 
 void LoadUI::Update() {
     // The bar runs only while the screen's object is active.
-    if (root_ ? !root_->IsActiveInHierarchy() : !isShow_) return;
+    if (Root() ? !Root()->IsActiveInHierarchy() : !IsShowIng()) return;
     if (loadsate == LoadState_ing) SetProcess(curprocess + 1);
     if (curprocess >= 100 && loadsate != LoadState_finish) SetLoadState(LoadState_finish);
 }

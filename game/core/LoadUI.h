@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/IUIManager.h"
+#include "ui/ScreenBase.h"
 #include "core/NetWorkTime.h"
 #include "core/ScreenRegistry.h"
 
@@ -18,7 +18,7 @@ enum LoadState : int {
     LoadState_finish = 2,  // bar at 100; start button shown
 };
 
-class LoadUI : public IUIManager, public ILoadScreen {
+class LoadUI : public ScreenBase, public ILoadScreen {
 public:
     // The screen's layout (layouts/load.xml), already loaded; may be null.
     explicit LoadUI(eng::Node* root = nullptr);
@@ -36,8 +36,6 @@ public:
 
     void Init() override {}
     void Show() override;
-    void Hide() override;
-    bool IsShowIng() const { return isShow_; }
 
     void SetLoadState(LoadState state);
     void SetProcess(int v);
@@ -60,8 +58,6 @@ public:
     bool IsStartShown() const { return startShown_; }
 
 private:
-    eng::Node* root_;
-    bool isShow_ = false;
     bool startShown_ = false;
     std::string processStr_;
     int frameToken_ = 0;

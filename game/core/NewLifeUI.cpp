@@ -22,21 +22,18 @@
 #include "ui/ScroViewList.h"
 
 
-NewLifeUI::NewLifeUI(eng::Node* root) : root_(root) {
-    if (!root_) return;
-    sureNode = root_->TryFind("sureNode");
-    randomNode = root_->TryFind("randomNode");
-    if (sureNode)
-        if (auto* b = sureNode->Get<eng::Button>()) b->onClick = [this] { SureClick(); };
-    if (randomNode)
-        if (auto* b = randomNode->Get<eng::Button>()) b->onClick = [this] { AgainRandomClick(); };
+NewLifeUI::NewLifeUI(eng::Node* root) : ScreenBase(root, "newlife") {
+    if (!Root()) return;
+    sureNode = Part("sureNode");
+    randomNode = Part("randomNode");
+    OnClick("sureNode", [this] { SureClick(); });
+    OnClick("randomNode", [this] { AgainRandomClick(); });
 }
 
 NewLifeUI::~NewLifeUI() { eng::Scheduler::Kill(RevealId); }
 
 void NewLifeUI::Init() {
-    if (root_)
-        if (eng::Node* l = root_->TryFind("list")) dateScroList = l->Get<ScroViewList>();
+    if (Root()) dateScroList = Part<ScroViewList>("list");
     if (dateScroList) {
         dateScroList->InitInfo();
         dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
@@ -46,19 +43,10 @@ void NewLifeUI::Init() {
 }
 
 void NewLifeUI::Show() {
-    isShow_ = true;
-    if (root_) {
-        root_->SetActive(true);
-        root_->SetAsLastSibling();
-    }
+    Open();
     GuanXIUI::IsHideEditName = true;
     UpdateInfo(false);
     if (GameManager::Instance) GameManager::Instance->IsShowFlyUI(false);
-}
-
-void NewLifeUI::Hide() {
-    isShow_ = false;
-    if (root_) root_->SetActive(false);
 }
 
 void NewLifeUI::UpdateInfo(bool) {

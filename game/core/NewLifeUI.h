@@ -6,7 +6,7 @@
 // birth achievements.
 #include <vector>
 
-#include "core/IUIManager.h"
+#include "ui/ScreenBase.h"
 
 namespace eng { class Node; }
 class CellDataInfo;
@@ -15,7 +15,7 @@ class ScroViewCell;
 class ScroViewList;
 struct PalyAdsInfo;
 
-class NewLifeUI : public IUIManager {
+class NewLifeUI : public ScreenBase {
 public:
     static constexpr float RowSeconds = 0.6f;
     static constexpr float SureSeconds = 0.3f;
@@ -35,8 +35,6 @@ public:
 
     void Init() override;
     void Show() override;
-    void Hide() override;
-    bool IsShowIng() const { return isShow_; }
 
     void UpdateInfo(bool isreset);
     void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
@@ -57,8 +55,6 @@ private:
     void SetSure(bool on);
     void SetRandom(bool on);
 
-    eng::Node* root_;
-    bool isShow_ = false;
     int revealed_ = 0;
     bool sureShown_ = false;
     bool randomShown_ = false;

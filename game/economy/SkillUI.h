@@ -1,12 +1,13 @@
 #pragma once
-// The player's skill screen. The full screen is not drawn yet: a plain panel
-// (when one is bound) stands for it.
+// The player's skill screen. The full screen is not drawn yet: the shared
+// placeholder layout stands for it.
 
-#include "economy/PlaceholderScreen.h"
+#include "ui/PlaceholderScreen.h"
 
 class SkillUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "技能";
+    explicit SkillUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
 
     void Show() override;
 };

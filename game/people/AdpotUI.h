@@ -1,12 +1,13 @@
 #pragma once
-// The adoption screen. The full screen is not drawn yet: a plain panel
-// (when one is bound) stands for it.
+// The adoption screen. The full screen is not drawn yet: the shared
+// placeholder layout stands for it.
 
-#include "economy/PlaceholderScreen.h"
+#include "ui/PlaceholderScreen.h"
 
 class AdpotUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "领养";
+    explicit AdpotUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
 
     void Show() override;
 };

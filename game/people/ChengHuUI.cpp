@@ -244,7 +244,3 @@ void ChengHuUI::Init() {
     chenghutext = "---";
     Hide();
 }
-
-void ChengHuUI::Show() { isShown = true; }
-
-void ChengHuUI::Hide() { isShown = false; }

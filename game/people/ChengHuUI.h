@@ -3,16 +3,20 @@
 // around a reference person. Each builder appends to the caller's list and
 // stamps the persons it lists (TempChengHu, TempSex, TempIsBig) so that a
 // title can be read right after. Also the kinship-calculator panel, which has
-// no working function: it shows "---" until closed.
+// no working function: it shows "---" until closed (on the shared
+// placeholder layout).
 #include <string>
 #include <vector>
 
-#include "core/IUIManager.h"
 #include "people/ChengHuType2.h"
 #include "people/PeopleInfo.h"
+#include "ui/PlaceholderScreen.h"
 
-class ChengHuUI : public IUIManager {
+class ChengHuUI : public PlaceholderScreen {
 public:
+    static constexpr const char* Purpose = "称呼计算器";
+    explicit ChengHuUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
+
     // The title of a relation; an empty text outside 1..35.
     static std::string GetChengHu(ChengHuType2 type, bool sex, bool isbig);
     static std::string GetChengHu(int type, bool sex, bool isbig) {
@@ -35,11 +39,9 @@ public:
     // ---- the calculator panel ----
     std::string guanxitext;
     std::string chenghutext;
-    bool isShown = false;
     void Init() override;
-    void Show() override;
-    void Hide() override;
-    void BackClick() { Hide(); }
+    // Back closes the panel without a sound.
+    void BackClick() override { Hide(); }
     void UpdateInfo() {}
     void GuanXiClick(int) {}
     void DelClick() {}

@@ -1,13 +1,14 @@
 #pragma once
-// The relatives screen. The full screen is not drawn yet: a plain panel
-// (when one is bound) stands for it.
+// The relatives screen. The full screen is not drawn yet: the shared
+// placeholder layout stands for it.
 #include <string>
 
-#include "economy/PlaceholderScreen.h"
+#include "ui/PlaceholderScreen.h"
 
 class GuanXIUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "亲人";
+    explicit GuanXIUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
 
     // Leaves the screen as it is: its owner decides when it shows.
     void Init() override;

@@ -1,13 +1,14 @@
 #pragma once
-// The heir picker. The full screen is not drawn yet: a plain panel
-// (when one is bound) stands for it.
+// The heir picker. The full screen is not drawn yet: the shared
+// placeholder layout stands for it.
 
-#include "economy/PlaceholderScreen.h"
+#include "ui/PlaceholderScreen.h"
 #include "ui/ScroViewList.h"
 
 class JiChengSelPeoUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "选择继承人";
+    explicit JiChengSelPeoUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
 
     // Leaves the screen as it is: its owner decides when it shows.
     void Init() override;

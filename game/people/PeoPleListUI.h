@@ -1,11 +1,11 @@
 #pragma once
-// The person picker over a message box. The full screen is not drawn yet: a plain panel
-// (when one is bound) stands for it.
+// The person picker over a message box. The full screen is not drawn yet: the shared
+// placeholder layout stands for it.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "economy/PlaceholderScreen.h"
+#include "ui/PlaceholderScreen.h"
 #include "ui/ScroViewList.h"
 
 // The request of the person picker.
@@ -20,6 +20,7 @@ struct PeopleListInfo {
 class PeoPleListUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "人物列表";
+    explicit PeoPleListUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
     using PlaceholderScreen::Show;
 
     void BackClick() override;

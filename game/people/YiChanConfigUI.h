@@ -2,18 +2,19 @@
 // The estate-split screen: after the player's death the savings are divided
 // between the heir, the living spouse and the other living children; the
 // houses go to the heir and the game goes on with the heir. The rows and
-// sliders are not drawn yet: a plain panel (when one is bound) stands for the
+// sliders are not drawn yet: the shared placeholder layout stands for the
 // screen, and the division runs on the shares held here.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/TempData.h"
-#include "economy/PlaceholderScreen.h"
+#include "ui/PlaceholderScreen.h"
 
 class YiChanConfigUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "遗产分配";
+    explicit YiChanConfigUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
 
     void Show() override;
     // Back: the same as cancel.

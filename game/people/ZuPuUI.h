@@ -1,12 +1,13 @@
 #pragma once
-// The family tree. The full screen is not drawn yet: a plain panel
-// (when one is bound) stands for it.
+// The family tree. The full screen is not drawn yet: the shared
+// placeholder layout stands for it.
 
-#include "economy/PlaceholderScreen.h"
+#include "ui/PlaceholderScreen.h"
 
 class ZuPuUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "族谱";
+    explicit ZuPuUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
 
     void Show() override;
 };

@@ -11,7 +11,7 @@ void ChengJiDanUI::Show(PeopleInfo* peo, const std::vector<KaoShiResultInfo>& re
     Show();
     // Without a panel there is nothing to press: the card is confirmed at once
     // (a caller that wants the confirmation sets onBtnClick before Show).
-    if (!panel_) BtnClick();
+    if (!Root()) BtnClick();
 }
 
 void ChengJiDanUI::BtnClick() {

@@ -1,16 +1,17 @@
 #pragma once
-// The report card of a graduation. The full screen is not drawn yet: a plain panel
-// (when one is bound) stands for it.
+// The report card of a graduation. The full screen is not drawn yet: the shared
+// placeholder layout stands for it.
 #include <functional>
 #include <vector>
 
 #include "core/ScreenRegistry.h"
-#include "economy/PlaceholderScreen.h"
+#include "ui/PlaceholderScreen.h"
 #include "school/SchoolManager.h"
 
 class ChengJiDanUI : public PlaceholderScreen, public IShowingScreen {
 public:
     static constexpr const char* Purpose = "成绩单";
+    explicit ChengJiDanUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
     using PlaceholderScreen::Show;
 
     void BackClick() override;

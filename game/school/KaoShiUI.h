@@ -1,15 +1,16 @@
 #pragma once
-// The exam paper screen. The full screen is not drawn yet: a plain panel
-// (when one is bound) stands for it.
+// The exam paper screen. The full screen is not drawn yet: the shared
+// placeholder layout stands for it.
 #include <functional>
 #include <string>
 
 #include "core/ScreenRegistry.h"
-#include "economy/PlaceholderScreen.h"
+#include "ui/PlaceholderScreen.h"
 
 class KaoShiUI : public PlaceholderScreen, public IShowingScreen {
 public:
     static constexpr const char* Purpose = "考试";
+    explicit KaoShiUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
     using PlaceholderScreen::Show;
 
     bool IsShowIng() const override { return PlaceholderScreen::IsShowIng(); }

@@ -1,13 +1,14 @@
 #pragma once
-// The study screen of the current school. The full screen is not drawn yet: a plain panel
-// (when one is bound) stands for it.
+// The study screen of the current school. The full screen is not drawn yet: the shared
+// placeholder layout stands for it.
 #include <functional>
 
-#include "economy/PlaceholderScreen.h"
+#include "ui/PlaceholderScreen.h"
 
 class SchoolUI : public PlaceholderScreen {
 public:
     static constexpr const char* Purpose = "学校";
+    explicit SchoolUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
 
     void BackClick() override;
 

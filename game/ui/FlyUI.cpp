@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "core/GameContext.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
@@ -17,18 +18,14 @@
 #include "ui/PopBoxUI.h"
 
 namespace {
-FamilyManager* Family() {
-    ::GameDataManager* data = GameManager::GameDataManager();
-    return data ? data->familyM.get() : nullptr;
-}
+using GameContext::Family;
 }  // namespace
 
-FlyUI::FlyUI(eng::Node* root) : root_(root) {
-    if (!root_) return;
-    testsaferect = root_->TryFind("testsaferect");
-    if (eng::Node* t = root_->TryFind("testsaferect/bar/litiText")) litiText = t->Get<eng::Text>();
-    if (eng::Node* b = root_->TryFind("testsaferect/bar/addbtn"))
-        if (auto* btn = b->Get<eng::Button>()) btn->onClick = [this] { AddTiliClick(0); };
+FlyUI::FlyUI(eng::Node* root) : ScreenBase(root, "fly") {
+    if (!Root()) return;
+    testsaferect = Part("testsaferect");
+    litiText = Part<eng::Text>("testsaferect/bar/litiText");
+    OnClick("testsaferect/bar/addbtn", [this] { AddTiliClick(0); });
 }
 
 void FlyUI::Init() {
@@ -45,17 +42,8 @@ void FlyUI::Init() {
 }
 
 void FlyUI::Show() {
-    isShow_ = true;
-    if (root_) {
-        root_->SetActive(true);
-        root_->SetAsLastSibling();
-    }
+    Open();
     UpdateInfo();
-}
-
-void FlyUI::Hide() {
-    isShow_ = false;
-    if (root_) root_->SetActive(false);
 }
 
 void FlyUI::UpdateInfo() {

@@ -5,13 +5,13 @@
 // the bar's add button.
 #include <string>
 
-#include "core/IUIManager.h"
+#include "ui/ScreenBase.h"
 #include "core/ScreenRegistry.h"
 
 namespace eng { class Node; class Text; }
 struct PalyAdsInfo;
 
-class FlyUI : public IUIManager, public IStaminaBar {
+class FlyUI : public ScreenBase, public IStaminaBar {
 public:
     // The panel's layout (layouts/fly.xml), already loaded; may be null.
     explicit FlyUI(eng::Node* root = nullptr);
@@ -21,8 +21,6 @@ public:
 
     void Init() override;
     void Show() override;
-    void Hide() override;
-    bool IsShowIng() const { return isShow_; }
 
     void UpdateInfo() override;
     // Spends |costtili| when there is enough; otherwise offers the refill
@@ -37,7 +35,5 @@ public:
     const std::string& LitiStr() const { return litiStr_; }
 
 private:
-    eng::Node* root_;
-    bool isShow_ = false;
     std::string litiStr_;
 };

@@ -50,7 +50,7 @@
 #include "ui/ShopingUI.h"
 
 namespace {
-GameManager* Root() { return GameManager::Instance; }
+GameManager* Gm() { return GameManager::Instance; }
 using GameContext::Data;
 using GameContext::Player;
 void SetActive(eng::Node* n, bool on) {
@@ -62,82 +62,67 @@ void SetText(eng::Text* t, const std::string& s) {
 const eng::Color kGold = eng::Color::FromFloat(246 / 255.0f, 207 / 255.0f, 46 / 255.0f, 1);
 }  // namespace
 
-FuncUI::FuncUI(eng::Node* root) : root_(root) {
-    if (!root_) return;
-    auto node = [this](const char* name) { return root_->FindDeep(name); };
-    auto text = [&](const char* name) -> eng::Text* {
-        eng::Node* n = node(name);
-        return n ? n->Get<eng::Text>() : nullptr;
-    };
-    timeText = text("timeText");
-    nametext = text("nametext");
-    xingzuotext = text("xingzuotext");
-    if (eng::Node* n = node("xingzuoimg")) xingzuoimg = n->Get<eng::Image>();
-    agetext = text("agetext");
-    swtext = text("swtext");
-    deposittext = text("deposittext");
-    learntext = text("learntext");
-    learnListnode = node("learnListnode");
-    postext = text("postext");
-    boyhead = node("boyhead");
-    girlhead = node("girlhead");
-    if (eng::Node* n = node("peoAttNode")) peoAttNode = n->Get<PeoAttrNode>();
-    masktouch = node("masktouch");
-    downnode = node("downnode");
-    reStartNode = node("reStartNode");
-    setnode = node("setnode");
-    chengjiunode = node("chengjiunode");
-    tasknode = node("tasknode");
-    zupunode = node("zupunode");
-    qinrennode = node("qinrennode");
-    xuexiaonode = node("xuexiaonode");
-    skillnode = node("skillnode");
-    worknode = node("worknode");
-    xiaoheiwunode = node("xiaoheiwunode");
-    friendnode = node("friendnode");
-    xiangqinjiaodnode = node("xiangqinjiaodnode");
-    shichangdnode = node("shichangdnode");
-    xiaoheiwu_head = node("xiaoheiwu_head");
-    xiaoheiwu_bg = node("xiaoheiwu_bg");
-    noraml_bg = node("noraml_bg");
-    screentext = text("screentext");
-    ceshitext = text("ceshitext");
+FuncUI::FuncUI(eng::Node* root) : ScreenBase(root, "func") {
+    if (!Root()) return;
+    timeText = Part<eng::Text>("timeText");
+    nametext = Part<eng::Text>("header/nametext");
+    xingzuotext = Part<eng::Text>("header/xingzuotext");
+    xingzuoimg = Part<eng::Image>("header/xingzuoimg");
+    agetext = Part<eng::Text>("header/agetext");
+    swtext = Part<eng::Text>("header/swtext");
+    deposittext = Part<eng::Text>("header/deposittext");
+    learntext = Part<eng::Text>("header/learntext");
+    learnListnode = Part("header/learnListnode");
+    postext = Part<eng::Text>("header/postext");
+    boyhead = Part("header/boyhead");
+    girlhead = Part("header/girlhead");
+    peoAttNode = Part<PeoAttrNode>("attrpanel/peoAttNode");
+    masktouch = Part("masktouch");
+    downnode = Part("downnode");
+    reStartNode = Part("funcgrid/reStartNode");
+    setnode = Part("funcgrid/setnode");
+    chengjiunode = Part("funcgrid/chengjiunode");
+    tasknode = Part("funcgrid/tasknode");
+    zupunode = Part("funcgrid/zupunode");
+    qinrennode = Part("funcgrid/qinrennode");
+    xuexiaonode = Part("funcgrid/xuexiaonode");
+    skillnode = Part("funcgrid/skillnode");
+    worknode = Part("funcgrid/worknode");
+    xiaoheiwunode = Part("funcgrid/xiaoheiwunode");
+    friendnode = Part("funcgrid/friendnode");
+    xiangqinjiaodnode = Part("funcgrid/xiangqinjiaodnode");
+    shichangdnode = Part("funcgrid/shichangdnode");
+    xiaoheiwu_head = Part("header/xiaoheiwu_head");
+    xiaoheiwu_bg = Part("xiaoheiwu_bg");
+    noraml_bg = Part("noraml_bg");
+    screentext = Part<eng::Text>("screentext");
+    ceshitext = Part<eng::Text>("ceshitext");
     // The life-log list has a layout of its own.
-    if (eng::Node* slot = node("reportslot")) {
-        eng::Node* list = eng::LoadLayout("report", slot);
+    {
+        eng::Node* list = eng::LoadLayout("report", Part("logpanel/reportslot"));
         repostlist = list->Get<ReportList>();
         if (!repostlist) repostlist = list->AddComponent<ReportList>();
     }
-    Bind(zupunode, &FuncUI::ZuPuClick);
-    Bind(qinrennode, &FuncUI::GuanXiClick);
-    Bind(xuexiaonode, &FuncUI::XueXiaoClick);
-    Bind(skillnode, &FuncUI::SkillClick);
-    Bind(worknode, &FuncUI::WorkClick);
-    Bind(shichangdnode, &FuncUI::ShopingClick);
-    Bind(setnode, &FuncUI::SetClick);
-    Bind(chengjiunode, &FuncUI::ChengJiuClick);
-    Bind(xiaoheiwunode, &FuncUI::XiaoheiWuClick);
-    Bind(friendnode, &FuncUI::FriendClick);
-    Bind(xiangqinjiaodnode, &FuncUI::XiangQinJiaoClick);
-    Bind(tasknode, &FuncUI::TaskClick);
-    Bind(learnListnode, &FuncUI::LearnClick);
-    Bind(reStartNode, &FuncUI::RebornClick);
-    Bind("swhelpbtn", &FuncUI::SWHelpCLick);
-    Bind("nextyearbtn", &FuncUI::NextYearClick);
-    Bind("kaoshibtn", &FuncUI::KaoShiClick);
+    OnClick("funcgrid/zupunode", [this] { ZuPuClick(); });
+    OnClick("funcgrid/qinrennode", [this] { GuanXiClick(); });
+    OnClick("funcgrid/xuexiaonode", [this] { XueXiaoClick(); });
+    OnClick("funcgrid/skillnode", [this] { SkillClick(); });
+    OnClick("funcgrid/worknode", [this] { WorkClick(); });
+    OnClick("funcgrid/shichangdnode", [this] { ShopingClick(); });
+    OnClick("funcgrid/setnode", [this] { SetClick(); });
+    OnClick("funcgrid/chengjiunode", [this] { ChengJiuClick(); });
+    OnClick("funcgrid/xiaoheiwunode", [this] { XiaoheiWuClick(); });
+    OnClick("funcgrid/friendnode", [this] { FriendClick(); });
+    OnClick("funcgrid/xiangqinjiaodnode", [this] { XiangQinJiaoClick(); });
+    OnClick("funcgrid/tasknode", [this] { TaskClick(); });
+    OnClick("header/learnListnode", [this] { LearnClick(); });
+    OnClick("funcgrid/reStartNode", [this] { RebornClick(); });
+    OnClick("header/swhelpbtn", [this] { SWHelpCLick(); });
+    OnClick("nextyearbtn", [this] { NextYearClick(); });
 }
 
 FuncUI::~FuncUI() {
     TaskInfo::onUpdateTaskYuanDian = nullptr;
-}
-
-void FuncUI::Bind(eng::Node* n, void (FuncUI::*handler)()) {
-    if (!n) return;
-    if (auto* b = n->Get<eng::Button>()) b->onClick = [this, handler] { (this->*handler)(); };
-}
-
-void FuncUI::Bind(const char* name, void (FuncUI::*handler)()) {
-    if (root_) Bind(root_->FindDeep(name), handler);
 }
 
 void FuncUI::Init() {
@@ -152,7 +137,7 @@ void FuncUI::Init() {
         const int w = c ? c->ScreenWidth() : 0;
         const int h = c ? c->ScreenHeight() : 0;
         eng::Rect safe = c ? c->SafeArea() : eng::Rect{};
-        float match = Root() ? Root()->GetScreenFit().matchWidthOrHeight : 0.0f;
+        float match = Gm() ? Gm()->GetScreenFit().matchWidthOrHeight : 0.0f;
         screentext->SetText(eng::Format(
             "screensize = <{0},{1}>  \n saferect=<{2},{3},{4},{5}>\n 顶部异形 h={6} \n 底部异形 h={7}\n matchWidthOrHeight ={8}",
             w, h, safe.x, safe.y, safe.w, safe.h, static_cast<float>(h) - safe.yMax(), safe.yMin(), match));
@@ -161,23 +146,14 @@ void FuncUI::Init() {
 }
 
 void FuncUI::Show() {
-    isShow_ = true;
-    if (root_) {
-        root_->SetActive(true);
-        root_->SetAsLastSibling();
-    }
+    Open();
     UpdateInfo();
-    if (Root()) Root()->IsShowFlyUI(true);
+    if (Gm()) Gm()->IsShowFlyUI(true);
     bool can = false;
-    if (Root())
-        if (auto* task = Root()->GetScreen<TaskUI>(ScreenId_TaskUI)) can = task->IsHaveCanDoTask();
+    if (Gm())
+        if (auto* task = Gm()->GetScreen<TaskUI>(ScreenId_TaskUI)) can = task->IsHaveCanDoTask();
     eng::Log::Info(std::string("IsHaveCanDoTask:") + (can ? "True" : "False"));
     UpdateTaskYuanDian(can);
-}
-
-void FuncUI::Hide() {
-    isShow_ = false;
-    if (root_) root_->SetActive(false);
 }
 
 void FuncUI::SetMask(bool on) {
@@ -293,7 +269,7 @@ void FuncUI::FunClickSound() {
 namespace {
 template <class T>
 T* Screen(ScreenId id) {
-    return Root() ? Root()->GetScreen<T>(id) : nullptr;
+    return Gm() ? Gm()->GetScreen<T>(id) : nullptr;
 }
 void PlayBack() {
     if (MusicManager::Instance) MusicManager::Instance->PlayMusic(SoundType_back);
@@ -314,7 +290,7 @@ void FuncUI::XueXiaoClick() {
     FunClickSound();
     PeopleInfo* p = Player();
     if (!p) return;
-    GameManager* gm = Root();
+    GameManager* gm = Gm();
     if (p->Age() < SchoolManager::GotoSchoolAge()) {
         if (gm && gm->LogUI())
             gm->LogUI()->Show(eng::Format(LgManager::GetLgById(61), SchoolManager::GotoSchoolAge()), LogType_error);
@@ -393,7 +369,7 @@ void FuncUI::LearnClick() {
 
 void FuncUI::SWHelpCLick() {
     PlayBack();
-    GameManager* gm = Root();
+    GameManager* gm = Gm();
     if (!gm || !gm->PopBoxUI()) return;
     PopBoxInfo info;
     info.des = LgManager::GetLgById(352);
@@ -404,7 +380,7 @@ void FuncUI::SWHelpCLick() {
 // ---- next year and end of life ----
 
 void FuncUI::NextYearClick() {
-    GameManager* gm = Root();
+    GameManager* gm = Gm();
     if (!gm || !gm->IsCanClick(false)) return;
     PeopleInfo* p = Player();
     if (!ishastips && p && p->Age() == 14) {
@@ -421,7 +397,7 @@ void FuncUI::RebornClick() {
     FunClickSound();
     PeopleInfo* p = Player();
     if (!p || !p->IsDead()) return;
-    GameManager* gm = Root();
+    GameManager* gm = Gm();
     if (!gm || !gm->PopBoxUI()) return;
     PopBoxInfo info;
     info.title = LgManager::GetLgById(125);
@@ -434,7 +410,7 @@ void FuncUI::RebornClick() {
 }
 
 int FuncUI::RebornBoxClick(int type) {
-    GameManager* gm = Root();
+    GameManager* gm = Gm();
     switch (type) {
     case 2:
         return 0;
@@ -471,7 +447,7 @@ void FuncUI::JiChengSelClick(CellDataInfo* dateinfo, int) {
 }
 
 void FuncUI::RebornEvent(RebornType type) {
-    GameManager* gm = Root();
+    GameManager* gm = Gm();
     ::GameDataManager* d = Data();
     if (!gm || !d) return;
     if (type == RebornType_jicheng) {

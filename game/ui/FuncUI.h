@@ -5,8 +5,8 @@
 // is dead, the rebirth flow: a new life, or continuing as a chosen heir.
 #include <string>
 
-#include "core/IUIManager.h"
 #include "core/ScreenRegistry.h"
+#include "ui/ScreenBase.h"
 
 namespace eng { class Node; class Text; class Image; }
 class CellDataInfo;
@@ -20,7 +20,7 @@ enum RebornType : int {
     RebornType_jicheng = 1,  // continue as the chosen heir
 };
 
-class FuncUI : public IUIManager, public IMainScreen {
+class FuncUI : public ScreenBase, public IMainScreen {
 public:
     // The screen's layout (layouts/func.xml), already loaded; may be null.
     explicit FuncUI(eng::Node* root = nullptr);
@@ -67,8 +67,6 @@ public:
 
     void Init() override;
     void Show() override;
-    void Hide() override;
-    bool IsShowIng() const { return isShow_; }
 
     void UpdateInfo() override;
     void UpdateTime() override;
@@ -112,11 +110,7 @@ public:
 
 private:
     static bool DotOn(const eng::Node* btnnode);
-    void Bind(eng::Node* node, void (FuncUI::*handler)());
-    void Bind(const char* name, void (FuncUI::*handler)());
     void SetMask(bool on);
 
-    eng::Node* root_;
-    bool isShow_ = false;
     bool maskShown_ = false;
 };

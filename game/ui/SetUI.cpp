@@ -19,54 +19,36 @@
 #include "ui/PopBoxUI.h"
 
 namespace {
-void Bind(eng::Node* root, const char* path, std::function<void()> fn) {
-    if (!root) return;
-    if (eng::Node* n = root->TryFind(path))
-        if (auto* b = n->Get<eng::Button>()) b->onClick = std::move(fn);
-}
-
 using GameContext::Player;
 }  // namespace
 
-SetUI::SetUI(eng::Node* root) : root_(root) {
-    if (!root_) return;
-    qqnode = root_->TryFind("panel/qqnode");
-    scorenode = root_->TryFind("panel/scorenode");
-    if (eng::Node* n = root_->TryFind("panel/versionText")) versionText = n->Get<eng::Text>();
-    versionTipsText = root_->TryFind("panel/versionTipsText");
-    if (eng::Node* n = root_->TryFind("panel/bgmTog")) bgmTog = n->Get<eng::Toggle>();
-    if (eng::Node* n = root_->TryFind("panel/btnTog")) btnTog = n->Get<eng::Toggle>();
-    if (bgmTog) bgmTog->onValueChanged = [this](bool) {
+SetUI::SetUI(eng::Node* root) : ScreenBase(root, "set") {
+    if (!Root()) return;
+    qqnode = Part("panel/qqnode");
+    scorenode = Part("panel/scorenode");
+    versionText = Part<eng::Text>("panel/versionText");
+    versionTipsText = Part("panel/versionTipsText");
+    bgmTog = Part<eng::Toggle>("panel/bgmTog");
+    btnTog = Part<eng::Toggle>("panel/btnTog");
+    bgmTog->onValueChanged = [this](bool) {
         if (!updating_) SoundSetClick(0);
     };
-    if (btnTog) btnTog->onValueChanged = [this](bool) {
+    btnTog->onValueChanged = [this](bool) {
         if (!updating_) SoundSetClick(1);
     };
-    Bind(root_, "panel/savebtn", [this] { SaveCLick(); });
-    Bind(root_, "panel/endlifebtn", [this] { EndLifeClick(); });
-    Bind(root_, "panel/scorenode", [this] { AddScoreClick(); });
-    Bind(root_, "backbtn", [this] { BackClick(); });
-    if (qqnode)
-        if (eng::Node* t = qqnode->TryFind("qqtext"))
-            if (auto* text = t->Get<eng::Text>())
-                text->SetText("官方QQ群：" + GameDataManager::GetQQString() + "\n欢迎加入，和大家聊聊你的人生～");
+    OnClick("panel/savebtn", [this] { SaveCLick(); });
+    OnClick("panel/endlifebtn", [this] { EndLifeClick(); });
+    OnClick("panel/scorenode", [this] { AddScoreClick(); });
+    OnClick("backbtn", [this] { BackClick(); });
+    Part<eng::Text>("panel/qqnode/qqtext")->SetText("官方QQ群：" + GameDataManager::GetQQString() + "\n欢迎加入，和大家聊聊你的人生～");
 }
 
 void SetUI::Init() { Hide(); }
 
 void SetUI::Show() {
-    isShow_ = true;
-    if (root_) {
-        root_->SetActive(true);
-        root_->SetAsLastSibling();
-    }
+    Open();
     UpdateInfo(false);
     if (GameManager::Instance) GameManager::Instance->IsShowFlyUI(false);
-}
-
-void SetUI::Hide() {
-    isShow_ = false;
-    if (root_) root_->SetActive(false);
 }
 
 void SetUI::UpdateInfo(bool) {

@@ -2,12 +2,12 @@
 // The settings screen: the game's version, the music and button-sound
 // switches, saving on demand, ending the current life early after a rewarded
 // video, and how to join the game's community group.
-#include "core/IUIManager.h"
+#include "ui/ScreenBase.h"
 
 namespace eng { class Node; class Text; class Toggle; }
 struct PalyAdsInfo;
 
-class SetUI : public IUIManager {
+class SetUI : public ScreenBase {
 public:
     // The screen's layout (layouts/set.xml), already loaded; may be null.
     explicit SetUI(eng::Node* root = nullptr);
@@ -21,8 +21,6 @@ public:
 
     void Init() override;
     void Show() override;
-    void Hide() override;
-    bool IsShowIng() const { return isShow_; }
 
     void UpdateInfo(bool b);
     // Bound to both switches: 0 the music, any other the button sounds.
@@ -31,7 +29,7 @@ public:
     void EndLifeClick();
     int XunWenIsEndBoxCLick(int index);
     void PlayAds_End(PalyAdsInfo palyAdsInfo);
-    void BackClick();
+    void BackClick() override;
     // The rating hook of the next-year button; answers false.
     static bool HaoPingEvent() { return false; }
     void AddScoreClick();
@@ -40,6 +38,4 @@ public:
 private:
     // The switches' state is being set from the preferences (no click).
     bool updating_ = false;
-    bool isShow_ = false;
-    eng::Node* root_;
 };

@@ -15,34 +15,10 @@
 #include "people/AdpotUI.h"
 #include "people/FamilyManager.h"
 
-ShopingUI::ShopingUI(eng::Node* root) : root_(root) {
-    if (!root_) return;
-    for (int k = 0; k < ShopCount; ++k)
-        if (eng::Node* n = root_->TryFind("grid/" + std::to_string(k)))
-            if (auto* b = n->Get<eng::Button>()) b->onClick = [this, k] { ShopListClick(k); };
-    if (eng::Node* n = root_->TryFind("backbtn"))
-        if (auto* b = n->Get<eng::Button>()) b->onClick = [this] { BackClick(); };
-}
-
-void ShopingUI::Init() { Hide(); }
-
-void ShopingUI::Show() {
-    isShow_ = true;
-    if (root_) {
-        root_->SetActive(true);
-        root_->SetAsLastSibling();
-    }
-}
-
-void ShopingUI::Hide() {
-    isShow_ = false;
-    if (root_) root_->SetActive(false);
-}
-
-void ShopingUI::BackClick() {
-    if (MusicManager::Instance) MusicManager::Instance->PlayMusic(SoundType_back);
-    Hide();
-    if (GameManager::Instance) GameManager::Instance->UpdateInfo();
+ShopingUI::ShopingUI(eng::Node* root) : ScreenBase(root, "shop") {
+    if (!Root()) return;
+    for (int k = 0; k < ShopCount; ++k) OnClick("grid/" + std::to_string(k), [this, k] { ShopListClick(k); });
+    OnClick("backbtn", [this] { BackClick(); });
 }
 
 void ShopingUI::ShopListClick(int type) {

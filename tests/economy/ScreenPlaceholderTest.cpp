@@ -4,7 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/ScreenRegistry.h"
-#include "economy/ScreenPlaceholder.h"
+#include "core/ScreenTable.h"
 #include "economy/TaskUI.h"
 #include "engine/Log.h"
 #include "engine/ui/Node.h"
@@ -13,12 +13,20 @@
 #include "people/InputNameUI.h"
 #include "people/JiChengSelPeoUI.h"
 #include "school/KaoShiUI.h"
+#include "ui/ScreenBase.h"
 
 TEST(ScreenPlaceholders, EveryScreenIsPluggedInAndHiddenAtStart) {
     eng::Log::SetQuiet(true);
     auto gm = std::make_unique<GameManager>();
     eng::Node root("root");
-    ScreenPlaceholder::RegisterAll(*gm, &root);
+    // What the start-up does: every row of the table on its layout.
+    for (const ScreenRow& row : ScreenRows()) {
+        if (!row.make) continue;
+        auto screen = row.make(&root);
+        if (auto* base = dynamic_cast<ScreenBase*>(screen.get()); base && base->LayoutName() == "placeholder")
+            base->Root()->SetName(row.fieldName);
+        gm->RegisterScreen(row.id, std::move(screen));
+    }
     gm->InitScreens();
     int plugged = 0;
     for (int id = 0; id < ScreenId_count; ++id)
@@ -32,7 +40,7 @@ TEST(ScreenPlaceholders, EveryScreenIsPluggedInAndHiddenAtStart) {
     EXPECT_NE(gm->GetScreen<IShowingScreen>(ScreenId_KaoShiUI), nullptr);
     exam->Show();
     EXPECT_TRUE(exam->IsShowIng());
-    eng::Node* panel = root.FindDeep(std::string("placeholder_") + KaoShiUI::Purpose);
+    eng::Node* panel = root.FindDeep(ScreenFieldName(ScreenId_KaoShiUI));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->ActiveSelf());
     panel->Find("back")->Get<eng::Button>()->Click();

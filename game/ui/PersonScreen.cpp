@@ -1,4 +1,4 @@
-#include "economy/PersonScreen.h"
+#include "ui/PersonScreen.h"
 
 void PersonScreen::Show(PeopleInfo* peo) {
     targetPeo = peo;

@@ -1,0 +1,135 @@
+#include "core/ScreenTable.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "core/LoadUI.h"
+#include "core/NewLifeUI.h"
+#include "economy/AbilityListUI.h"
+#include "economy/ChengJiuUI.h"
+#include "economy/FuPinU.h"
+#include "economy/HouseListUI.h"
+#include "economy/ProduceUI.h"
+#include "economy/SheChiPingUI.h"
+#include "economy/SkillUI.h"
+#include "economy/TaskUI.h"
+#include "economy/TiShengUI.h"
+#include "economy/WorkBoxUI.h"
+#include "economy/WorkUI.h"
+#include "engine/ui/Layout.h"
+#include "events/XiaoHeiWuUI.h"
+#include "events/minigames/CarGameUI.h"
+#include "events/minigames/GameResultUI.h"
+#include "events/minigames/HanZIGameUI.h"
+#include "events/minigames/TaoTuoGame.h"
+#include "people/AdpotUI.h"
+#include "people/ChengHuUI.h"
+#include "people/FriendUI.h"
+#include "people/GuanXIUI.h"
+#include "people/InputNameUI.h"
+#include "people/JiChengSelPeoUI.h"
+#include "people/PeoPleListUI.h"
+#include "people/XiangQinJiaoUI.h"
+#include "people/YiChanConfigUI.h"
+#include "people/ZuPuUI.h"
+#include "school/ChengJiDanUI.h"
+#include "school/KaoShiUI.h"
+#include "school/SchoolSelUI.h"
+#include "school/SchoolUI.h"
+#include "school/ZhuanYeSelUI.h"
+#include "ui/FlyUI.h"
+#include "ui/FuncUI.h"
+#include "ui/SetUI.h"
+#include "ui/ShopingUI.h"
+
+namespace {
+
+// A layout name as a template argument, so that each row's factory is a
+// plain function.
+template <size_t N>
+struct LayoutName {
+    constexpr LayoutName(const char (&s)[N]) { std::copy_n(s, N, text); }
+    char text[N];
+};
+
+template <class T, LayoutName Layout>
+std::unique_ptr<IUIManager> Make(eng::Node* parent) {
+    return std::make_unique<T>(eng::LoadLayout(std::string_view(Layout.text), parent));
+}
+
+}  // namespace
+
+// One screen per line: the class, the scene root's field, the layout.
+#define SCREEN_ROW(Class, field, layout) {ScreenId_##Class, #Class, field, layout, &Make<Class, layout>}
+
+namespace {
+// clang-format off
+constexpr std::array<ScreenRow, ScreenId_count> kRows = {{
+    SCREEN_ROW(LoadUI, "loadui", "load"),
+    SCREEN_ROW(FuncUI, "funcui", "func"),
+    {ScreenId_PopBoxUI, "PopBoxUI", "popboxui", "popbox", nullptr},  // the scene root's own, bound last
+    SCREEN_ROW(ZuPuUI, "zupuui", "placeholder"),
+    SCREEN_ROW(GuanXIUI, "guanxiui", "placeholder"),
+    SCREEN_ROW(SchoolSelUI, "schoolselui", "placeholder"),
+    SCREEN_ROW(SchoolUI, "schoolui", "placeholder"),
+    {ScreenId_LogUI, "LogUI", "logui", "log", nullptr},  // the scene root's own, bound last
+    SCREEN_ROW(SkillUI, "skillui", "placeholder"),
+    SCREEN_ROW(KaoShiUI, "kaoshiui", "placeholder"),
+    SCREEN_ROW(ChengJiDanUI, "chengjidanui", "placeholder"),
+    SCREEN_ROW(WorkUI, "workui", "placeholder"),
+    SCREEN_ROW(ChengHuUI, "chenghuui", "placeholder"),
+    SCREEN_ROW(PeoPleListUI, "peoplelistui", "placeholder"),
+    SCREEN_ROW(SetUI, "setui", "set"),
+    SCREEN_ROW(ChengJiuUI, "chengjiuui", "placeholder"),
+    SCREEN_ROW(HanZIGameUI, "hanzigameui", "placeholder"),
+    SCREEN_ROW(TaoTuoGame, "taotuogameui", "placeholder"),
+    SCREEN_ROW(CarGameUI, "cargameui", "placeholder"),
+    SCREEN_ROW(XiaoHeiWuUI, "xiaoheiwuui", "placeholder"),
+    SCREEN_ROW(GameResultUI, "gameresultui", "placeholder"),
+    SCREEN_ROW(FlyUI, "flyui", "fly"),
+    SCREEN_ROW(FriendUI, "friendui", "placeholder"),
+    SCREEN_ROW(InputNameUI, "inputnameui", "placeholder"),
+    SCREEN_ROW(XiangQinJiaoUI, "xiangqinjiaoui", "placeholder"),
+    SCREEN_ROW(AbilityListUI, "abilitylistui", "placeholder"),
+    SCREEN_ROW(HouseListUI, "houseui", "placeholder"),
+    SCREEN_ROW(ShopingUI, "shopingUI", "shop"),
+    SCREEN_ROW(AdpotUI, "adpotui", "placeholder"),
+    SCREEN_ROW(NewLifeUI, "newlifeui", "newlife"),
+    SCREEN_ROW(YiChanConfigUI, "yichanui", "placeholder"),
+    SCREEN_ROW(ZhuanYeSelUI, "zhuanyeselui", "placeholder"),
+    SCREEN_ROW(TaskUI, "taskui", "placeholder"),
+    SCREEN_ROW(TiShengUI, "tishengui", "placeholder"),
+    SCREEN_ROW(WorkBoxUI, "workboxui", "placeholder"),
+    SCREEN_ROW(JiChengSelPeoUI, "jichengselpeoui", "placeholder"),
+    SCREEN_ROW(SheChiPingUI, "shechipingui", "placeholder"),
+    SCREEN_ROW(ProduceUI, "produceui", "placeholder"),
+    SCREEN_ROW(FuPinU, "fupinginui", "placeholder"),
+}};
+// clang-format on
+
+constexpr bool InSlotOrder() {
+    for (size_t i = 0; i < kRows.size(); ++i)
+        if (kRows[i].id != static_cast<int>(i)) return false;
+    return true;
+}
+static_assert(InSlotOrder(), "the screen rows follow the slot ids");
+}  // namespace
+
+#undef SCREEN_ROW
+
+std::span<const ScreenRow> ScreenRows() { return kRows; }
+
+const ScreenRow* FindScreenRow(int id) {
+    if (id < 0 || id >= ScreenId_count) return nullptr;
+    return &kRows[static_cast<size_t>(id)];
+}
+
+const char* ScreenClassName(int id) {
+    const ScreenRow* row = FindScreenRow(id);
+    return row ? row->className : "";
+}
+const char* ScreenFieldName(int id) {
+    const ScreenRow* row = FindScreenRow(id);
+    return row ? row->fieldName : "";
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The one base of every screen: it owns the screen's root node (its loaded
+// layout), the shown flag, Show/Hide/back, bringing the screen to the front
+// when it opens, and the part binder that fails at once, naming the layout
+// file and the missing part, instead of a null found later.
+//
+// How to build a screen
+// ---------------------
+// 1. Layout: draw assets/layouts/<name>.xml on the shared style.xml (see
+//    assets/layouts/README.md). A full-screen panel starts with a stretched
+//    backdrop (<Image name="bg" anchor="stretch" style="background"/>): being
+//    the first thing under every tap, it keeps taps from reaching the screens
+//    beneath while the panel shows.
+// 2. Table row: in game/core/ScreenTable.cpp point the screen's row at the
+//    layout and the class (one row per screen, one line per row):
+//        {ScreenId_ZuPuUI, "ZuPuUI", "zupuui", "zupu", &Make<ZuPuUI>},
+//    The factory loads the layout under the screens' layer and hands the
+//    top node to the constructor; nothing else registers the screen.
+// 3. Class: derive from ScreenBase (a screen not drawn yet derives from
+//    PlaceholderScreen, which is this base on the shared placeholder
+//    layout), keep the class's own public members, and bind every part once
+//    in the constructor:
+//        explicit ZuPuUI(eng::Node* root = nullptr) : ScreenBase(root, "zupu") {
+//            if (!Root()) return;            // a screen without a layout (tests)
+//            titleText = Part<eng::Text>("panel/title");
+//            OnClick("backbtn", [this] { BackClick(); });
+//        }
+//    Paths are child names from the layout's top node, joined by '/'. A
+//    missing part throws eng::LayoutError ("layouts/zupu.xml:0: missing part
+//    \"panel/title\" ..."), so a part, once bound, is never null: use it
+//    without a guard. Init (at start-up) hides the screen: an override wires
+//    what needs the other screens and ends with ScreenBase::Init(). Show
+//    overrides call Open() and then redraw (UpdateInfo).
+// 4. Tests: tests/ui/ScreenBaseTest.cpp shows and hides every screen of the
+//    table through this base and binds every built screen on a copy of its
+//    layout with one part missing; add the screen's layout there once it is
+//    built. Its own behaviour goes in tests/<folder>/<Class>Test.cpp on the
+//    whole game (tests/ui/ShellTestEnv.h); look at the PNG it renders.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/IUIManager.h"
+#include "engine/ui/Node.h"
+
+class ScreenBase : public IUIManager {
+public:
+    // root: the screen's loaded layout (null for a screen without one, as in
+    // tests); layoutName: its file under assets/layouts/ without ".xml".
+    ScreenBase(eng::Node* root, std::string layoutName);
+    ScreenBase(const ScreenBase&) = delete;
+    ScreenBase& operator=(const ScreenBase&) = delete;
+
+    // Hides the screen (start-up).
+    void Init() override;
+    // Opens the screen; derived screens call Open() and then redraw.
+    void Show() override;
+    void Hide() override;
+    bool IsShowIng() const { return isShow_; }
+    // Back: the back sound, hide, and the main screen redraws.
+    virtual void BackClick();
+    eng::Node* Root() const { return root_; }
+    const std::string& LayoutName() const { return layoutName_; }
+
+protected:
+    // Marks the screen shown, activates its root and draws it over its
+    // siblings (the last sibling of its layer).
+    void Open();
+    // The node at path below the root, or the component T on it; throws
+    // eng::LayoutError naming the layout file and the path when either is
+    // missing (or when the screen has no layout).
+    eng::Node* Part(std::string_view path) const;
+    template <class T>
+    T* Part(std::string_view path) const {
+        eng::Node* n = Part(path);
+        T* c = n->Get<T>();
+        if (!c) Missing(path, "has no such widget");
+        return c;
+    }
+    // Binds the Button at path to fn.
+    void OnClick(std::string_view path, std::function<void()> fn);
+
+    // Shared by many screens.
+    static void PlayBackSound();
+    static void RedrawMain();
+    static void ShowFlyBar(bool show);
+
+private:
+    [[noreturn]] void Missing(std::string_view path, const char* what) const;
+
+    eng::Node* root_;
+    std::string layoutName_;
+    bool isShow_ = false;
+};
