@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "core/Data_2.h"
@@ -144,6 +145,16 @@ TEST(Scoring, ClassRankFromTheStoredScore) {
         EXPECT_EQ(banji.v2, classsize);
         EXPECT_EQ(nianji.v2, gradesize);
     }
+    // The grade rank is drawn anew on each call, from the class rank up.
+    s->SetKaoSiFenShu(700);
+    std::set<int> gradeRanks;
+    for (int i = 0; i < 50; ++i) {
+        Data_2 banji(0, 0), nianji(0, 0);
+        s->GetTotalScoreRank(banji, nianji);
+        EXPECT_GE(nianji.v1, banji.v1);
+        gradeRanks.insert(nianji.v1);
+    }
+    EXPECT_GT(gradeRanks.size(), 1u);
     // No exam subject on record: no spread to rank on, the class size stands.
     SchoolInfo bare;
     bare.SchoolType = 306;
