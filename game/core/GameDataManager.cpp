@@ -1,6 +1,9 @@
 #include "core/GameDataManager.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
+#include <vector>
 #include <utility>
 
 #include "core/CommonData.h"
@@ -143,16 +146,59 @@ std::string GameDataManager::SaveFileHeader() {
 }
 
 namespace {
+
 std::string Trailer(const std::string& digest) { return "\n<tail  time=\"" + digest + "\"/>\n</tavilo>"; }
+
+// The state of one manager, kept aside while a file is read into the
+// manager itself; the manager object stays where it is.
+class KeptState {
+public:
+    virtual ~KeptState() = default;
+    // Gives the kept state back to the manager (what was read goes).
+    virtual void Restore() = 0;
+};
+
+template <class M>
+class KeptManagerState final : public KeptState {
+public:
+    explicit KeptManagerState(M& live) : live_(live), kept_(std::move(live)) { live_ = M(); }
+    void Restore() override { live_ = std::move(kept_); }
+
+private:
+    M& live_;
+    M kept_;
+};
+
+// One section of the game file: its manager, and how to keep the manager's
+// state aside (leaving the manager as a new one).
+struct FileSection {
+    IDataManager* manager;
+    std::unique_ptr<KeptState> (*keepAside)(IDataManager& manager);
+};
+
+template <class M>
+FileSection Section(const std::unique_ptr<M>& m) {
+    return {m.get(), [](IDataManager& live) -> std::unique_ptr<KeptState> {
+                return std::make_unique<KeptManagerState<M>>(static_cast<M&>(live));
+            }};
+}
+
+// The managers with a section in the game file, in the order they are
+// written. The managers not listed keep nothing in this file (their
+// tables are static, or the life log and the achievements, which have
+// files of their own). Saving, reading and the rollback of a refused
+// file all go by this list.
+std::array<FileSection, 6> FileSections(const GameDataManager& g) {
+    return {{Section(g.peopleM), Section(g.familyM), Section(g.gameEventM), Section(g.workM), Section(g.houseM),
+             Section(g.shechipinm)}};
+}
+
 }  // namespace
 
 std::string GameDataManager::BuildFileText() {
-    std::string body = SaveFileHeader() + "\n" + peopleM->Save() + "\n";
-    IDataManager* const rest[] = {schoolM.get(), familyM.get(), gameEventM.get(), skillM.get(),
-                                  workM.get(),   kaoshiM.get(), genem.get(),      tianfum.get(),
-                                  xiaoheiwuM.get(), xiangqinm.get(), houseM.get(), shechipinm.get()};
-    for (IDataManager* m : rest) {
-        std::string s = m->Save();
+    std::string body = SaveFileHeader() + "\n";
+    for (const FileSection& section : FileSections(*this)) {
+        std::string s = section.manager->Save();
         if (!s.empty()) body += s + "\n";
     }
     std::string d = StrHadle::GetMD5Hash(body);
@@ -242,57 +288,43 @@ int GameDataManager::LoadGameText(const std::string& text) {
         return -2;
     }
 
-    // The sections are read into fresh managers; only a file read through to
-    // its end replaces the state, so a damaged section loads nothing.
-    auto oldPeople = std::exchange(peopleM, std::make_unique<PeopleManager>());
-    auto oldFamily = std::exchange(familyM, std::make_unique<FamilyManager>());
-    auto oldEvents = std::exchange(gameEventM, std::make_unique<GameEventManager>());
-    auto oldWork = std::exchange(workM, std::make_unique<WorkManager>());
-    auto oldHouse = std::exchange(houseM, std::make_unique<HouseManager>());
-    auto oldSheChiPin = std::exchange(shechipinm, std::make_unique<SheChiPinManager>());
+    // Each section is read into its manager with the manager's state kept
+    // aside; only a file read through to its end drops the kept states, so
+    // a damaged section loads nothing and no manager is ever replaced.
+    const std::array<FileSection, 6> sections = FileSections(*this);
+    std::vector<std::unique_ptr<KeptState>> kept;
+    for (const FileSection& section : sections) kept.push_back(section.keepAside(*section.manager));
+    // Last first: the later managers may name persons of the people manager.
+    auto dropInReverse = [&kept] {
+        while (!kept.empty()) kept.pop_back();
+    };
     try {
         for (eng::XmlNode n = root.first_child(); n; n = n.next_sibling()) {
             if (n.type() != pugi::node_element) throw SaveFormatError("存档中有无法识别的内容");
             std::string_view name = n.name();
-            if (name == "peoplemanager") {
-                sw.Restart();
-                peopleM->Open(n);
-                eng::Log::Info(eng::Format("解析peoplelist时间 ={0}", sw.ElapsedMilliseconds()));
-            } else if (name == "familymanager") {
-                familyM->Open(n);
-            } else if (name == "gameeventmanager") {
-                gameEventM->Open(n);
-            } else if (name == "housemanager") {
-                houseM->Open(n);
-            } else if (name == "workmanager") {
-                workM->Open(n);
-            } else if (name == "shichipininfo") {
-                shechipinm->Open(n);
-            } else {
+            // The trailer with the digest closes the file.
+            if (name == "tail" && n == root.last_child()) {
                 eng::Log::Info("other node :" + std::string(name));
+                continue;
             }
+            auto claims = [name](const FileSection& s) { return s.manager->FileKey() == name; };
+            auto it = std::find_if(sections.begin(), sections.end(), claims);
+            if (it == sections.end()) throw SaveFormatError("存档中有无法识别的段落 <" + std::string(name) + ">");
+            sw.Restart();
+            it->manager->Open(n);
+            if (it->manager == peopleM.get()) eng::Log::Info(eng::Format("解析peoplelist时间 ={0}", sw.ElapsedMilliseconds()));
         }
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("存档无法读取: ") + e.what());
-        // Back to the state before the open (the fresh managers go first:
-        // they may name persons of their own people manager).
-        shechipinm = std::move(oldSheChiPin);
-        houseM = std::move(oldHouse);
-        workM = std::move(oldWork);
-        gameEventM = std::move(oldEvents);
-        familyM = std::move(oldFamily);
-        peopleM = std::move(oldPeople);
+        // Back to the state before the open, last manager first.
+        for (auto k = kept.rbegin(); k != kept.rend(); ++k) (*k)->Restore();
+        dropInReverse();
         return -2;
     }
     Day = day;
     gameinitseed = seed;
     newLifePending_ = false;
-    oldSheChiPin.reset();
-    oldHouse.reset();
-    oldWork.reset();
-    oldEvents.reset();
-    oldFamily.reset();
-    oldPeople.reset();
+    dropInReverse();
     return 0;
 }
 

@@ -28,6 +28,8 @@
 #include "school/SchoolInfo.h"
 
 GameEventManager::~GameEventManager() = default;
+GameEventManager::GameEventManager(GameEventManager&&) noexcept = default;
+GameEventManager& GameEventManager::operator=(GameEventManager&&) noexcept = default;
 
 void GameEventManager::AddGameEvent(std::unique_ptr<GameEvent> gameevent, bool isforce) {
     if (!gameevent) return;

@@ -12,6 +12,9 @@ class GameEventManager : public IDataManager {
 public:
     GameEventManager() = default;
     ~GameEventManager() override;
+    // Moved as a whole when a game file is read.
+    GameEventManager(GameEventManager&&) noexcept;
+    GameEventManager& operator=(GameEventManager&&) noexcept;
 
     // The queue; it owns its events.
     std::vector<std::unique_ptr<GameEvent>> gameEventList;

@@ -66,6 +66,8 @@ std::string SpouseTitle(const PeopleInfo* s) { return ChengHuUI::GetChengHu(s->S
 
 PeopleManager::PeopleManager() = default;
 PeopleManager::~PeopleManager() = default;
+PeopleManager::PeopleManager(PeopleManager&&) noexcept = default;
+PeopleManager& PeopleManager::operator=(PeopleManager&&) noexcept = default;
 
 // ===================================================================
 // registry

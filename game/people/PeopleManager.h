@@ -26,6 +26,9 @@ class PeopleManager : public IDataManager {
 public:
     PeopleManager();
     ~PeopleManager() override;
+    // Moved as a whole when a game file is read (the records keep their addresses).
+    PeopleManager(PeopleManager&&) noexcept;
+    PeopleManager& operator=(PeopleManager&&) noexcept;
 
     // The year's shared day numbers, drawn on day 1 of every year.
     static int marryday;

@@ -293,6 +293,9 @@ TEST(GameDataManagerTest, DamagedFilesAreRejectedWholeAndKept) {
         {"signed with a bad day", reSign(replaceFirst(body, "day=\"727561\"", "day=\"72x561\""))},
         {"signed with a bad section after good ones",
          reSign(replaceFirst(body, "isstopevent=\"0\"", "isstopevent=\"zero\""))},
+        {"signed with a section no manager reads",
+         reSign(replaceFirst(body, "<familymanager", "<strangermanager/>\n<familymanager"))},
+        {"signed with a trailer element inside the body", reSign(replaceFirst(body, "<familymanager", "<tail/>\n<familymanager"))},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -370,4 +373,59 @@ TEST(GameDataManagerTest, KilledDuringASaveLoopNeverLeavesAnUnreadableSave) {
             EXPECT_TRUE(RejectedCopies(env.Folder()).empty());
         }
     }
+}
+
+TEST(GameDataManagerTest, OpeningAFileKeepsEveryManagerInPlace) {
+    CoreTestEnv env;
+    GameManager gm;
+    GameDataManager* data = NewConfirmedGame(gm);
+    ASSERT_TRUE(data->SaveAllData());
+    const std::string good = ReadAll(env.Path("/vestrama.xml"));
+    const int savedPeople = data->peopleM->Count();
+    const int savedSelf = data->familyM->SelfInfo->PeoPleID;
+
+    PeopleManager* people = data->peopleM.get();
+    FamilyManager* family = data->familyM.get();
+    GameEventManager* events = data->gameEventM.get();
+    WorkManager* work = data->workM.get();
+    HouseManager* houses = data->houseM.get();
+    SheChiPinManager* goods = data->shechipinm.get();
+    auto samePlaces = [&] {
+        EXPECT_EQ(data->peopleM.get(), people);
+        EXPECT_EQ(data->familyM.get(), family);
+        EXPECT_EQ(data->gameEventM.get(), events);
+        EXPECT_EQ(data->workM.get(), work);
+        EXPECT_EQ(data->houseM.get(), houses);
+        EXPECT_EQ(data->shechipinm.get(), goods);
+    };
+
+    // A new life in play, then a good file: the file's state, in the same managers.
+    gm.RandomPlayerInfo();
+    EXPECT_EQ(data->OpenGameFile(), 0);
+    samePlaces();
+    EXPECT_EQ(data->peopleM->Count(), savedPeople);
+    ASSERT_NE(data->familyM->SelfInfo, nullptr);
+    EXPECT_EQ(data->familyM->SelfInfo->PeoPleID, savedSelf);
+    EXPECT_EQ(data->familyM->SelfInfo, data->peopleM->GetPeopleInfo(savedSelf));
+
+    // A refused file leaves the game in play as it was, records included.
+    PeopleInfo* self = data->familyM->SelfInfo;
+    WriteAll(env.Path("/vestrama.xml"), good.substr(0, good.size() - 1));
+    EXPECT_EQ(data->OpenGameFile(), -2);
+    samePlaces();
+    EXPECT_EQ(data->familyM->SelfInfo, self);
+    EXPECT_EQ(data->peopleM->GetPeopleInfo(savedSelf), self);
+    EXPECT_EQ(data->peopleM->Count(), savedPeople);
+    // ... and so does one refused half-way, after sections that were read.
+    const std::string body = good.substr(0, good.size() - 59);
+    std::string late = body;
+    late.replace(late.find("<housemanager"), 0, "<strangermanager/>\n");
+    WriteAll(env.Path("/vestrama.xml"), late + TrailerFor(late));
+    EXPECT_EQ(data->OpenGameFile(), -2);
+    samePlaces();
+    EXPECT_EQ(data->familyM->SelfInfo, self);
+    EXPECT_EQ(data->peopleM->Count(), savedPeople);
+    // The game saves again the file it read.
+    ASSERT_TRUE(data->SaveFile());
+    EXPECT_EQ(ReadAll(env.Path("/vestrama.xml")), good);
 }
