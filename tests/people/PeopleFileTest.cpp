@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "PeopleLongRun.h"
 #include "core/StrHadle.h"
@@ -39,6 +41,20 @@ std::string Tamper(const std::string& file, const std::string& from, const std::
     return body + trailer;
 }
 
+struct Tampering {
+    std::string from, to;
+};
+
+// Each tampered file is refused and leaves the game in memory as it was.
+void ExpectEachRefused(GameDataManager* gdm, const std::string& file, const std::vector<Tampering>& cases) {
+    for (const auto& c : cases) {
+        std::string bad = Tamper(file, c.from, c.to);
+        ASSERT_TRUE(eng::Files::WriteTextAtomic(GameDataManager::GetFilePath(), bad));
+        EXPECT_EQ(gdm->OpenGameFile(), -2) << c.to;
+        EXPECT_EQ(gdm->BuildFileText(), file) << c.to;
+    }
+}
+
 }  // namespace
 
 TEST(PeopleFileTest, GameFileRoundTripAndDamagedSectionsRejectTheFile) {
@@ -53,20 +69,34 @@ TEST(PeopleFileTest, GameFileRoundTripAndDamagedSectionsRejectTheFile) {
 
     const int self = gdm->familyM->selfinfoKey;
     const std::string selfAttr = "self=\"" + std::to_string(self) + "\"";
-    struct Case {
-        std::string from, to;
-    } cases[] = {
-        {selfAttr, "self=\"99999\""},              // a player who is not in the people list
-        {selfAttr, "self=\"x\""},                  // a bad number
-        {"<peoplelist>", "<peoplelist><zz/>"},     // an unknown element among the persons
-        {" qs=\"", " qs=\"1x"},                    // a bad attribute number
-        {"<familymanager root", "<familymanager rooot"},
-    };
-    for (const auto& c : cases) {
-        std::string bad = Tamper(file, c.from, c.to);
-        ASSERT_TRUE(eng::Files::WriteTextAtomic(GameDataManager::GetFilePath(), bad));
-        EXPECT_EQ(gdm->OpenGameFile(), -2) << c.to;
-        // the game in memory is untouched
-        EXPECT_EQ(gdm->BuildFileText(), file) << c.to;
-    }
+    ExpectEachRefused(gdm, file,
+                      {
+                          {selfAttr, "self=\"99999\""},           // a player who is not in the people list
+                          {selfAttr, "self=\"x\""},               // a bad number
+                          {"<peoplelist>", "<peoplelist><zz/>"},  // an unknown element among the persons
+                          {" qs=\"", " qs=\"1x"},                 // a bad attribute number
+                          {"<familymanager root", "<familymanager rooot"},
+                      });
+}
+
+TEST(PeopleFileTest, ASchoolRecordTheWriterNeverWritesRejectsTheFile) {
+    TempFolder tmp;
+    LongRunWorld world(777);
+    for (int y = 0; y < 30; ++y) world.LiveYear();
+    GameDataManager* gdm = world.w.gdm;
+    std::string file = gdm->BuildFileText();
+    // The first school record's id, to be replaced by one of no level.
+    size_t at = file.find("<s i=\"");
+    ASSERT_NE(at, std::string::npos);
+    size_t end = file.find('"', at + 6);
+    std::string schoolId = file.substr(at, end + 1 - at);
+    ExpectEachRefused(gdm, file,
+                      {
+                          {schoolId, "<s i=\"700\""},  // past the ladder
+                          {schoolId, "<s i=\"-1\""},
+                          {" ising=\"", " ising=\"x"},  // not a number
+                          {"<learns>\n<learn id=\"",     // a subject twice
+                           "<learns>\n<learn id=\"2\" ising=\"0\" v=\"0\" />\n<learn id=\"2\" ising=\"0\" v=\"0\" />\n"
+                           "<learn id=\""},
+                      });
 }
