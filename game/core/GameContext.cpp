@@ -40,6 +40,10 @@ int Today() {
     return d ? d->Day : 0;
 }
 
+IMainScreen* MainScreen() {
+    return GameManager::Instance ? GameManager::Instance->GetScreen<IMainScreen>(ScreenId_FuncUI) : nullptr;
+}
+
 PopBoxUI* Box() { return GameManager::Instance ? GameManager::Instance->PopBoxUI() : nullptr; }
 
 void Toast(const std::string& text, bool error) {

@@ -8,6 +8,7 @@
 class FamilyManager;
 class GameDataManager;
 class GameEventManager;
+class IMainScreen;
 class PeopleInfo;
 class PeopleManager;
 class PopBoxUI;
@@ -26,6 +27,8 @@ PeopleInfo* Person(int id);
 int Today();
 // The message box.
 PopBoxUI* Box();
+// The main screen, as the game's rules see it (red dots, redraw).
+IMainScreen* MainScreen();
 // A toast line; error picks the error look.
 void Toast(const std::string& text, bool error);
 

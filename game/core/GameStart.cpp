@@ -15,6 +15,7 @@
 #include "engine/ui/Widgets.h"
 #include "ui/FlyUI.h"
 #include "ui/FuncUI.h"
+#include "ui/LayoutWidgets.h"
 #include "ui/LogUI.h"
 #include "ui/PlaceholderScreen.h"
 #include "ui/PopBoxUI.h"
@@ -22,6 +23,7 @@
 #include "ui/ShopingUI.h"
 
 GameStart::GameStart(eng::Canvas& canvas) {
+    LayoutWidgets::Register();
     music_ = std::make_unique<MusicManager>();
     ScreenMetrics screen;
     screen.width = canvas.ScreenWidth();

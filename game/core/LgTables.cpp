@@ -1,5 +1,7 @@
-// Text tables of the game (generated; edit the rows with care: every blank,
-// line feed and character belongs to the text).
+// Text tables of the game: the common texts and the event texts, one row per
+// id, written out once from the game's text lists by a throwaway script and
+// checked row by row (counts and ids); edit a row by hand with care: every
+// blank, line feed and character belongs to the text.
 #include "core/LgTables.h"
 
 namespace lgtables {

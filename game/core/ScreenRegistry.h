@@ -69,6 +69,8 @@ public:
     virtual void UpdateTime() = 0;      // the date and the date-bound buttons
     virtual void UpdateReport() = 0;    // the life-log list
     virtual void FinishNextYear() = 0;  // release the touch block of a running year
+    // The red dot on the school button.
+    virtual void UpdateSchoolYuanDian(bool b) = 0;
 };
 
 // What the core asks of the stamina bar.

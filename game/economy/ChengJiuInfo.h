@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 
 enum ChengJiuType : int32_t {
     ChengJiuType_begin = 0,

@@ -10,7 +10,7 @@
 #include "core/TempData.h"
 #include "economy/ChengJiuInfo.h"
 #include "economy/TaskManager.h"
-#include "people/IdOrderedMap.h"
+#include "core/IdOrderedMap.h"
 
 class CellDataInfo;
 

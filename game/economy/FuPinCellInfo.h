@@ -5,7 +5,7 @@
 
 #include "core/TempData.h"
 #include "engine/Xml.h"
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 
 class FuPinCellInfo : public CellDataInfo {
 public:

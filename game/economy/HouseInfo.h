@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Xml.h"
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 
 enum HouseType : int32_t {
     HouseType_1 = 0,

@@ -8,7 +8,7 @@
 
 #include "core/IDataManager.h"
 #include "economy/HouseInfo.h"
-#include "people/IdOrderedMap.h"
+#include "core/IdOrderedMap.h"
 
 class HouseManager : public IDataManager {
 public:

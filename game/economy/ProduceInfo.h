@@ -7,7 +7,7 @@
 
 #include "core/TempData.h"
 #include "engine/Xml.h"
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 
 enum class ProduceType : int32_t {
     type_motuoche = 0,

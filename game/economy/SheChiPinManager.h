@@ -10,7 +10,7 @@
 #include "economy/FuPinCellInfo.h"
 #include "economy/ProduceInfo.h"
 #include "engine/Xml.h"
-#include "people/IdOrderedMap.h"
+#include "core/IdOrderedMap.h"
 
 class CellDataInfo;
 

@@ -8,7 +8,7 @@
 #include "core/TempData.h"
 #include "economy/SkillManager.h"
 #include "engine/Xml.h"
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 
 class PeopleInfo;
 

@@ -6,7 +6,7 @@
 
 #include "core/TempData.h"
 #include "engine/Xml.h"
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 
 enum TaskType : int32_t {
     task_playads = 0,

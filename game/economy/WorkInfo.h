@@ -9,7 +9,7 @@
 #include "core/TimeInfo.h"
 #include "economy/WorkTermInfo.h"
 #include "engine/Xml.h"
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 
 enum WorkType : int32_t {
     WorkType_null = 0,

@@ -12,7 +12,6 @@
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
 #include "school/SchoolInfo.h"
-#include "ui/FuncUI.h"
 
 WenLiFenKeEvent::WenLiFenKeEvent(int beginTime) : GameEvent(beginTime) {
     EndDay = -1;
@@ -31,9 +30,7 @@ bool WenLiFenKeEvent::Update(int day) {
             if (s) s->FenKe(KeMuType_like);
             EventHelpers::Record(LgManager::GetLgById(96));
         }
-        if (GameManager::Instance) {
-            if (auto* func = GameManager::Instance->GetScreen<FuncUI>(ScreenId_FuncUI)) func->UpdateSchoolYuanDian(true);
-        }
+        if (IMainScreen* main = GameContext::MainScreen()) main->UpdateSchoolYuanDian(true);
         return EventHelpers::Finish(this);
     });
     return true;

@@ -6,7 +6,7 @@
 
 #include "core/TimeInfo.h"
 #include "engine/Xml.h"
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 
 class PeopleInfo;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/SectionlessManager.h"
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 
 enum class XiaoHeiWuActivityType : int32_t {
     type_null = 0,

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Xml.h"
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 
 enum GeneType : int {
     gene_child_2 = 0,

@@ -15,9 +15,9 @@
 #include "engine/Xml.h"
 #include "people/ChengHuType2.h"
 #include "people/GeneInfo.h"
-#include "people/IdOrderedMap.h"
+#include "core/IdOrderedMap.h"
 #include "people/TianFuInfo.h"
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 
 class WorkInfo;
 class SchoolInfo;

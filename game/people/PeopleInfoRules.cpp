@@ -47,7 +47,6 @@
 #include "school/SchoolInfo.h"
 #include "school/SchoolLearnInfo.h"
 #include "school/SchoolManager.h"
-#include "ui/FuncUI.h"
 
 namespace {
 
@@ -580,8 +579,7 @@ bool PeopleInfo::Check_School(const TimeInfo& curtime) {
     if (IsPlayer()) {
         if (d == 1080) {
             QueueTips(today, LgManager::GetLgById(64), false);
-            if (GameManager::Instance)
-                if (auto* f = GameManager::Instance->GetScreen<FuncUI>(ScreenId_FuncUI)) f->UpdateSchoolYuanDian(true);
+            if (IMainScreen* main = GameContext::MainScreen()) main->UpdateSchoolYuanDian(true);
         }
         return false;
     }

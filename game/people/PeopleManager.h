@@ -11,7 +11,7 @@
 #include "core/IDataManager.h"
 #include "core/TimeInfo.h"
 #include "people/ChengHuType2.h"
-#include "people/IdOrderedMap.h"
+#include "core/IdOrderedMap.h"
 #include "people/PeopleInfo.h"
 
 // One entry of the player-relation cache.

@@ -4,7 +4,7 @@
 
 #include "core/TempData.h"
 #include "engine/Xml.h"
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 
 enum TianFuType : int {
     tianfu_xueba = 0,

@@ -2,7 +2,7 @@
 // A blind-date venue as a list row.
 #include <string>
 
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 
 enum XiangQinType : int {
     gongyuan = 0,      // park

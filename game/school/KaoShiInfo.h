@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 
 class KaoShiInfo : public CellDataInfo {
 public:

@@ -13,10 +13,10 @@
 #include "core/TempData.h"
 #include "core/TimeInfo.h"
 #include "engine/Xml.h"
-#include "people/IdOrderedMap.h"
+#include "core/IdOrderedMap.h"
 #include "school/SchoolLearnInfo.h"
 #include "school/SchoolManager.h"
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 
 class PeopleInfo;
 

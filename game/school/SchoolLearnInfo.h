@@ -5,7 +5,7 @@
 
 #include "core/TempData.h"
 #include "school/SchoolManager.h"
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 
 class SchoolLearnInfo : public CellDataInfo {
 public:

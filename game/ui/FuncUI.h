@@ -74,7 +74,7 @@ public:
     void FinishNextYear() override;
 
     void UpdateXiaoYuanDian(eng::Node* btnnode, bool isshow);
-    void UpdateSchoolYuanDian(bool b);
+    void UpdateSchoolYuanDian(bool b) override;
     void UpdateTaskYuanDian(bool b);
     bool IsSchoolYuanDian() const { return DotOn(xuexiaonode); }
     bool IsTaskYuanDian() const { return DotOn(tasknode); }

@@ -58,8 +58,3 @@ void PeoAttrNode::RegisterLayoutType() {
         if (eng::XmlAttr a = e.attribute("radarmap")) p->radarPath = a.as_string();
     });
 }
-
-namespace {
-// Layouts can name the component as soon as the game is linked with it.
-const bool kRegistered = (PeoAttrNode::RegisterLayoutType(), true);
-}  // namespace

@@ -119,8 +119,3 @@ void RadarMap::RegisterLayoutType() {
         m->raycastTarget = e.attribute("raycastTarget").as_bool(false);
     });
 }
-
-namespace {
-// Layouts can name the component as soon as the game is linked with it.
-const bool kRegistered = (RadarMap::RegisterLayoutType(), true);
-}  // namespace

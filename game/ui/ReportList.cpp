@@ -150,8 +150,3 @@ void ReportList::RegisterLayoutType() {
         if (eng::XmlAttr a = e.attribute("template")) l->templatePath = a.as_string();
     });
 }
-
-namespace {
-// Layouts can name the component as soon as the game is linked with it.
-const bool kRegistered = (ReportList::RegisterLayoutType(), true);
-}  // namespace

@@ -77,8 +77,3 @@ void ScroViewCell::RegisterLayoutType() {
         }
     });
 }
-
-namespace {
-// Layouts can name the component as soon as the game is linked with it.
-const bool kRegistered = (ScroViewCell::RegisterLayoutType(), true);
-}  // namespace

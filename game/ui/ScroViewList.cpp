@@ -126,8 +126,3 @@ void ScroViewList::RegisterLayoutType() {
         l->templatePath = e.attribute("template").as_string();
     });
 }
-
-namespace {
-// Layouts can name the component as soon as the game is linked with it.
-const bool kRegistered = (ScroViewList::RegisterLayoutType(), true);
-}  // namespace

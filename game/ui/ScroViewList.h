@@ -13,7 +13,7 @@
 
 #include "engine/ui/Node.h"
 #include "engine/ui/Widgets.h"
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 #include "ui/ScroViewCell.h"
 
 using MyUpdateCellDelegate = std::function<void(ScroViewCell* cell, CellDataInfo* dateInfo)>;

@@ -11,20 +11,15 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/Settings.h"
+#include "support/ScratchFolder.h"
 
 class CoreTestEnv {
 public:
     explicit CoreTestEnv(const std::string& qq = "123456789") {
-        static std::atomic<int> serial{0};
-        folder_ = (std::filesystem::temp_directory_path() /
-                   ("corert-" + std::to_string(::getpid()) + "-" + std::to_string(serial++)))
-                      .string();
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        eng::Files::SetDataFolder(folder_);
+        eng::Files::SetDataFolder(folder_.Path());
         eng::Settings s = eng::Settings::Defaults();
         s.qqGroup = qq;
-        s.dataFolder = folder_;
+        s.dataFolder = folder_.Path();
         eng::Settings::Set(s);
         eng::Log::SetQuiet(true);
         eng::Scheduler::Clear();
@@ -32,14 +27,12 @@ public:
     ~CoreTestEnv() {
         eng::Files::SetWriteFailureAfter(-1);
         eng::Scheduler::Clear();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
     }
-    const std::string& Folder() const { return folder_; }
-    std::string Path(const std::string& name) const { return folder_ + name; }
+    const std::string& Folder() const { return folder_.Path(); }
+    std::string Path(const std::string& name) const { return folder_.Path() + name; }
 
 private:
-    std::string folder_;
+    testsupport::ScratchFolder folder_{"corert"};
 };
 
 #include <vector>
@@ -71,6 +64,7 @@ public:
     void UpdateTime() override { Note("UpdateTime"); }
     void UpdateReport() override { Note("UpdateReport"); }
     void FinishNextYear() override { Note("FinishNextYear"); }
+    void UpdateSchoolYuanDian(bool b) override { Note(std::string("UpdateSchoolYuanDian ") + (b ? "on" : "off")); }
     bool TiLiIsEngouth(int costtili, bool istips) override {
         Note("TiLiIsEngouth " + std::to_string(costtili) + (istips ? " tips" : ""));
         return staminaAnswer;

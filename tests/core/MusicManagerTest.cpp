@@ -8,6 +8,7 @@
 #include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/Prefs.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -17,25 +18,20 @@ namespace fs = std::filesystem;
 class MusicManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("coretab_music_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        eng::Files::SetDataFolder(dir_.string());
+        dir_ = std::make_unique<testsupport::ScratchFolder>("coretab_music");
+        eng::Files::SetDataFolder(dir_->Path());
         eng::Prefs::Reload();
         eng::Audio::ResetCounts();
     }
     void TearDown() override {
         eng::Audio::ResetCounts();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
+        dir_.reset();
     }
     static int Clicks() {
         return eng::Audio::PlayCount("sound/Button-Low") + eng::Audio::PlayCount("sound/Button-High") +
                eng::Audio::PlayCount("sound/Button") + eng::Audio::PlayCount("sound/Close");
     }
-    fs::path dir_;
+    std::unique_ptr<testsupport::ScratchFolder> dir_;
 };
 
 TEST_F(MusicManagerTest, FirstStartPlaysMusicAndClicks) {

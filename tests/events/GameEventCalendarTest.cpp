@@ -10,7 +10,7 @@
 #include "events/GameEventManager.h"
 #include "school/SchoolInfo.h"
 
-#include "standin_EventWorld.h"
+#include "EventWorld.h"
 
 namespace {
 

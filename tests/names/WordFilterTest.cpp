@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScratchFolder.h"
 #include "engine/Files.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -171,10 +172,8 @@ TEST_F(WordFilterTest, MissingListMeansNoMaskingAndOneLogLine) {
 }
 
 TEST_F(WordFilterTest, ReadsAListFileRowByRow) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("names_wordfilter_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    eng::Files::SetDataFolder(dir.string());
+    testsupport::ScratchFolder dir("names_wordfilter");
+    eng::Files::SetDataFolder(dir.Path());
     // Byte-order mark, CRLF rows, empty rows, a last row without a line feed.
     ASSERT_TRUE(eng::Files::WriteTextAtomic("/list.txt", "\xEF\xBB\xBF坏蛋\r\n\r\n\n笨\nabc"));
     ASSERT_TRUE(WordFilter::LoadFile("/list.txt"));
@@ -183,7 +182,6 @@ TEST_F(WordFilterTest, ReadsAListFileRowByRow) {
     std::string out;
     EXPECT_TRUE(WordFilter::filter("坏蛋笨ABC", out, 2, false, false, "*"));
     EXPECT_EQ(out, "******");
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(WordFilterTest, GameListIsReadFromTheAssets) {

@@ -8,21 +8,14 @@
 #include "PeopleLongRun.h"
 #include "core/StrHadle.h"
 #include "engine/Files.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
 struct TempFolder {
-    std::string path;
-    TempFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "people-test-XXXXXX").string();
-        char* p = ::mkdtemp(tmpl.data());
-        path = p ? std::string(p) : std::string("/tmp/people-test-fallback");
-        eng::Files::SetDataFolder(path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
+    testsupport::ScratchFolder folder{"people-test"};
+    const std::string& path = folder.Path();
+    TempFolder() { eng::Files::SetDataFolder(path); }
 };
 
 // Replaces `from` by `to` once in the game file's body and gives the file a

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/LayoutWidgets.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/RecordManager.h"
@@ -22,6 +23,7 @@ struct ListFixture {
     ReportList* list = nullptr;
     ListFixture(float h = 600) {
         eng::Log::SetQuiet(true);
+        LayoutWidgets::Register();
         frame = t.Root()->AddChild("frame");
         frame->sizeDelta = {900, h};
         list = eng::LoadLayout("report", frame)->Get<ReportList>();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/LayoutWidgets.h"
 #include "ShellTestEnv.h"
 #include "core/LoadUI.h"
 #include "core/NewLifeUI.h"
@@ -112,6 +113,7 @@ eng::XmlNode ElementAt(eng::XmlNode top, const std::string& path) {
 
 TEST(ScreenBaseTest, ABuiltScreenRefusesALayoutWithoutOneOfItsParts) {
     eng::Log::SetQuiet(true);
+    LayoutWidgets::Register();
     GameManager gm;
     std::set<std::string> done;
     for (const ScreenRow& row : ScreenRows()) {

@@ -12,7 +12,7 @@
 #include "engine/Prefs.h"
 #include "engine/ui/TestDriver.h"
 #include "engine/ui/Widgets.h"
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 #include "ui/ScroViewList.h"
 
 namespace {

@@ -262,8 +262,8 @@ TEST(ShellFlowTest, TheMainScreenFitsAWiderScreen) {
 
 TEST(ShellFlowTest, TheGameStartsAndQuitsAfterNFramesWithoutADisplay) {
     ShellDateServer server;
-    std::string folder = (std::filesystem::temp_directory_path() / ("shell-run-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(folder);
+    testsupport::ScratchFolder scratch("shell-run");
+    const std::string& folder = scratch.Path();
     eng::Files::SetDataFolder(folder);
     eng::Settings s = eng::Settings::Defaults();
     s.dataFolder = folder;
@@ -274,6 +274,4 @@ TEST(ShellFlowTest, TheGameStartsAndQuitsAfterNFramesWithoutADisplay) {
     const char* argv[] = {"lifegame", "--frames", "20", "--size", "270x480"};
     EXPECT_EQ(RunGame(5, const_cast<char**>(argv)), 0);
     eng::Scheduler::Clear();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }

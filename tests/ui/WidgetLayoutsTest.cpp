@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "ui/LayoutWidgets.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/TestDriver.h"
 #include "engine/ui/Widgets.h"
-#include "ui/CellDataInfo.h"
+#include "core/CellDataInfo.h"
 #include "ui/ScroViewList.h"
 
 namespace {
@@ -47,6 +48,7 @@ void FillBox(eng::Node* box, const std::string& title, const std::string& des,
 }  // namespace
 
 TEST(WidgetLayouts, ListRowTemplateDrivesARecycledList) {
+    LayoutWidgets::Register();
     eng::TestDriver t;
     eng::Node* screen = eng::LoadLayout("listrow", t.Root());
     ASSERT_NE(screen, nullptr);

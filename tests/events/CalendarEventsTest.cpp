@@ -20,7 +20,7 @@
 #include "people/PeopleManager.h"
 #include "ui/PopBoxUI.h"
 
-#include "standin_EventWorld.h"
+#include "EventWorld.h"
 
 namespace {
 constexpr int kDay = 2030 * 360 - 359;

@@ -13,7 +13,7 @@
 #include "people/YiChanConfigUI.h"
 #include "ui/PopBoxUI.h"
 
-#include "standin_EventWorld.h"
+#include "EventWorld.h"
 
 namespace {
 constexpr int kDay = 2060 * 360 - 359;

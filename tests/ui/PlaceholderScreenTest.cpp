@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ui/LayoutWidgets.h"
 #include "core/GameManager.h"
 #include "core/ScreenRegistry.h"
 #include "core/ScreenTable.h"
@@ -17,6 +18,7 @@
 
 TEST(ScreenPlaceholders, EveryScreenIsPluggedInAndHiddenAtStart) {
     eng::Log::SetQuiet(true);
+    LayoutWidgets::Register();
     auto gm = std::make_unique<GameManager>();
     eng::Node root("root");
     // What the start-up does: every row of the table on its layout.
