@@ -22,6 +22,7 @@ ChildBiYeTipsEvent::ChildBiYeTipsEvent(int beginTime, PeopleInfo* _targetchild, 
 }
 
 bool ChildBiYeTipsEvent::Update(int day) {
+    if (!EventHelpers::PlayerOrStop(this)) return false;
     if (!targetchild) {
         IsDone = true;
         return false;

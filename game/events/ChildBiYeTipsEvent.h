@@ -9,6 +9,7 @@
 class ChildBiYeTipsEvent : public GameEvent {
 public:
     ChildBiYeTipsEvent(int beginTime, PeopleInfo* _targetchild, const std::vector<KaoShiResultInfo>& kaoshilist);
+    ChildBiYeTipsEvent() : ChildBiYeTipsEvent(0, nullptr, {}) {}
 
     std::vector<KaoShiResultInfo> kaoshiresultlist_begin;
     PeopleInfo* targetchild = nullptr;

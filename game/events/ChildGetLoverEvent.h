@@ -11,4 +11,8 @@ public:
     PeopleInfo* chillover = nullptr;
 
     bool Update(int day) override;
+    // The question: 0 views the couple, 1 approves, any other opposes.
+    int BoxClick(int index);
+    // The outcome's OK.
+    int BoxClick2(int index);
 };

@@ -20,6 +20,7 @@ DaHunHunEvent::DaHunHunEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool DaHunHunEvent::Update(int day) {
+    if (!EventHelpers::PlayerOrStop(this)) return false;
     std::string text = LgManager::GetEventLgById(132);
     EventHelpers::RecordAndShow(
         text, {LgManager::GetEventLgById(133), LgManager::GetEventLgById(134), LgManager::GetEventLgById(135)},

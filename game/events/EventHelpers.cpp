@@ -1,14 +1,16 @@
 #include "events/EventHelpers.h"
 
+#include <utility>
+
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
 #include "core/RecordManager.h"
+#include "engine/Format.h"
 #include "engine/Random.h"
 #include "events/GameEvent.h"
 #include "names/PeopleName.h"
 #include "people/FamilyManager.h"
-#include "ads/AdsManager.h"
 #include "people/PeoPleListUI.h"
 #include "people/PeopleInfo.h"
 #include "ui/LogUI.h"
@@ -21,8 +23,9 @@ using GameContext::Toast;
 
 PeopleInfo* PlayerOrStop(GameEvent* ev) {
     PeopleInfo* p = Player();
-    if (!p && ev) ev->IsDone = true;
-    return p;
+    if (PeopleInfo::IsCanUse(p)) return p;
+    if (ev) ev->IsDone = true;
+    return nullptr;
 }
 
 bool Show(const std::string& title, const std::string& des, std::initializer_list<std::string> btns,
@@ -73,15 +76,6 @@ void ChangeCofToast(PeopleInfo* peo, int a) {
     Toast(LgManager::HaoGanDuStr(a), false);
 }
 
-void PlayAds(std::function<void()> onOk) {
-    PalyAdsInfo info;
-    info.asdState = AdsState_loadOk;
-    info.palyAdsCallBack = [onOk](PalyAdsInfo result) {
-        if (result.asdState == AdsState_playOk && onOk) onOk();
-    };
-    if (AdsManager::Instance) AdsManager::Instance->PlayAds(info);
-}
-
 void ShowPeople(const std::string& title, const std::vector<PeopleInfo*>& peoples) {
     if (!GameManager::Instance) return;
     auto* ui = GameManager::Instance->GetScreen<PeoPleListUI>(ScreenId_PeoPleListUI);
@@ -91,6 +85,17 @@ void ShowPeople(const std::string& title, const std::vector<PeopleInfo*>& people
     for (PeopleInfo* p : peoples)
         if (p) req.dateInfoList.push_back(p);
     ui->Show(req);
+}
+
+void ShowPeopleUnstamped(const std::string& title, const std::vector<PeopleInfo*>& peoples) {
+    for (PeopleInfo* p : peoples)
+        if (p) p->TempChengHu = type_null;
+    ShowPeople(title, peoples);
+}
+
+std::string Couple(PeopleInfo* a, PeopleInfo* b) {
+    if (a->Sex) std::swap(a, b);
+    return eng::Format("{0} & {1}", a->GetName(), b->GetName());
 }
 
 int SeededRange(int a, int b) {

@@ -18,7 +18,8 @@ class PeopleInfo;
 
 namespace EventHelpers {
 
-// The player; without one the event is marked done and null comes back.
+// The living player. Without one (none, or dead) the event is marked done and
+// null comes back: an event that acts on the player ends quietly then.
 PeopleInfo* PlayerOrStop(GameEvent* ev);
 // Puts up the box; true when it is up.
 bool Show(const std::string& title, const std::string& des, std::initializer_list<std::string> btns,
@@ -39,10 +40,12 @@ void Conclude(GameEvent* ev, const std::string& text, const std::string& btn = O
 // Changes the person's affection toward the player by a (when both are there)
 // and toasts the change.
 void ChangeCofToast(PeopleInfo* peo, int a);
-// Starts a rewarded ad; onOk runs only when the ad played to its end.
-void PlayAds(std::function<void()> onOk);
 // Shows persons in the person picker over the box.
 void ShowPeople(const std::string& title, const std::vector<PeopleInfo*>& peoples);
+// The same with their kinship stamps cleared first (the courtship and wedding views).
+void ShowPeopleUnstamped(const std::string& title, const std::vector<PeopleInfo*>& peoples);
+// The couple as "{0} & {1}", the man first.
+std::string Couple(PeopleInfo* a, PeopleInfo* b);
 // A draw a..b-1 that is the same for the same player on the same day (seeded
 // with the player's day seed on its own generator).
 int SeededRange(int a, int b);

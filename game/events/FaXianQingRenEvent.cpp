@@ -19,8 +19,8 @@ FaXianQingRenEvent::FaXianQingRenEvent(int beginTime, PeopleInfo* _spoucepeo, Pe
 }
 
 bool FaXianQingRenEvent::Update(int day) {
-    PeopleInfo* self = GameContext::Player();
-    if (!PeopleInfo::IsCanUse(self) || !spoucepeo || !targetpeo) {
+    PeopleInfo* self = EventHelpers::PlayerOrStop(this);
+    if (!self || !spoucepeo || !targetpeo) {
         IsDone = true;
         return false;
     }
@@ -52,12 +52,14 @@ bool FaXianQingRenEvent::Update(int day) {
                                         self->GetChildNum(true), spoucepeo->GetChildNum(true));
         text += "\n" + money + "\n" + DataEnum::PeoAttrChange(changes);
     }
-    EventHelpers::Show("", text, {EventHelpers::OkText()}, [this](int) {
-        if (islihun) {
-            if (auto* d = GameContext::Data()) d->PeopleM()->RemovePlayerGuanXi(spoucepeo->PeoPleID);
-        }
-        return EventHelpers::Finish(this);
-    });
+    EventHelpers::Show("", text, {EventHelpers::OkText()}, [this](int i) { return BoxClick(i); });
     EventHelpers::Record(text);
     return true;
+}
+
+int FaXianQingRenEvent::BoxClick(int index) {
+    if (islihun) {
+        if (auto* d = GameContext::Data()) d->PeopleM()->RemovePlayerGuanXi(spoucepeo->PeoPleID);
+    }
+    return EventHelpers::Finish(this);
 }

@@ -12,4 +12,6 @@ public:
     bool islihun = false;
 
     bool Update(int day) override;
+    // OK: after a divorce the spouse leaves the player's relations.
+    int BoxClick(int index);
 };

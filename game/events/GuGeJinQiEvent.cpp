@@ -19,7 +19,8 @@ GuGeJinQiEvent::GuGeJinQiEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool GuGeJinQiEvent::Update(int day) {
-    constexpr int64_t kPrice = 10000;
+    if (!EventHelpers::PlayerOrStop(this)) return false;
+    const int64_t kPrice = GetCostMoney();
     std::string text = eng::Format(LgManager::GetEventLgById(52), CommonData::MoneySplit(kPrice));
     EventHelpers::RecordAndShow(text, {LgManager::GetEventLgById(53), LgManager::GetEventLgById(54)}, [this](int i) {
         if (i == 0) {
@@ -28,8 +29,8 @@ bool GuGeJinQiEvent::Update(int day) {
             return 1;
         }
         PeopleInfo* p = GameContext::Player();
-        if (!p || !EventHelpers::CanPay(kPrice)) return 1;
-        p->AddMoney(-kPrice);
+        if (!p || !EventHelpers::CanPay(GetCostMoney())) return 1;
+        p->AddMoney(-GetCostMoney());
         isfindTianfu = EventHelpers::SeededRange(0, 100) < 40 && !p->GetTianFu(tianf_gugejingqi);
         std::vector<PeoAttrInfo> changes;
         std::string out;

@@ -10,4 +10,6 @@ public:
     bool isfindTianfu = false;
 
     bool Update(int day) override;
+    // The manual's price, 10000.
+    int64_t GetCostMoney() const { return 10000; }
 };

@@ -19,6 +19,7 @@ JianQianEvent::JianQianEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool JianQianEvent::Update(int day) {
+    if (!EventHelpers::PlayerOrStop(this)) return false;
     money.SetValue(eng::Random::Range(1000, 2000) / 10 * 10);
     std::string text = eng::Format(LgManager::GetEventLgById(61), CommonData::MoneySplit(money.GetShowValue()));
     EventHelpers::Show("", text,

@@ -19,7 +19,12 @@ JuBaoChildNotGoSchoolEvent::JuBaoChildNotGoSchoolEvent(int beginTime, PeopleInfo
 }
 
 bool JuBaoChildNotGoSchoolEvent::Update(int day) {
-    std::string name = targetpeo_0 ? targetpeo_0->GetName() : std::string();
+    if (!EventHelpers::PlayerOrStop(this)) return false;
+    if (!targetpeo_0) {
+        IsDone = true;
+        return false;
+    }
+    std::string name = targetpeo_0->GetName();
     if (jubaolvl <= 0) {
         std::string text = eng::Format(LgManager::GetEventLgById(181), name);
         EventHelpers::Show(LgManager::GetEventLgById(179), text, {LgManager::GetEventLgById(180)},
@@ -27,7 +32,7 @@ bool JuBaoChildNotGoSchoolEvent::Update(int day) {
         EventHelpers::Record(text);
         return true;
     }
-    int term = jubaolvl < 2 ? 500 : 900;
+    int term = GetGuanYaTime();
     std::string text = eng::Format(LgManager::GetEventLgById(182), name, term);
     EventHelpers::Show("", text, {LgManager::GetEventLgById(183)}, [this, term](int) {
         PeopleInfo* self = GameContext::Player();
@@ -38,3 +43,5 @@ bool JuBaoChildNotGoSchoolEvent::Update(int day) {
     EventHelpers::Record(text);
     return true;
 }
+
+int JuBaoChildNotGoSchoolEvent::GetGuanYaTime() const { return jubaolvl < 2 ? 500 : 900; }

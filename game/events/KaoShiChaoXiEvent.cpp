@@ -18,6 +18,7 @@ KaoShiChaoXiEvent::KaoShiChaoXiEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool KaoShiChaoXiEvent::Update(int day) {
+    if (!EventHelpers::PlayerOrStop(this)) return false;
     std::string name = EventHelpers::Classmate(sex, surnameid, nameid, 10);
     std::string text = eng::Format(LgManager::GetEventLgById(118), name);
     EventHelpers::RecordAndShow(text,

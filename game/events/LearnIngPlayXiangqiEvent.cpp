@@ -67,6 +67,7 @@ int Fight(LearnIngPlayXiangqiEvent* ev, int i) {
 }  // namespace
 
 bool LearnIngPlayXiangqiEvent::Update(int day) {
+    if (!EventHelpers::PlayerOrStop(this)) return false;
     std::string text = LgManager::GetEventLgById(68);
     EventHelpers::RecordAndShow(
         text, {LgManager::GetEventLgById(69), LgManager::GetEventLgById(70), LgManager::GetEventLgById(71)},

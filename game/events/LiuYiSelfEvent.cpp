@@ -22,11 +22,12 @@ LiuYiSelfEvent::LiuYiSelfEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool LiuYiSelfEvent::Update(int day) {
-    PeopleInfo* self = GameContext::Player();
-    PeopleInfo* f = self ? self->Father() : nullptr;
-    PeopleInfo* m = self ? self->Mother() : nullptr;
+    PeopleInfo* self = EventHelpers::PlayerOrStop(this);
+    if (!self) return false;
+    PeopleInfo* f = self->Father();
+    PeopleInfo* m = self->Mother();
     bool fok = PeopleInfo::IsCanUse(f), mok = PeopleInfo::IsCanUse(m);
-    if (!self || (!fok && !mok)) {
+    if (!fok && !mok) {
         IsDone = true;
         return false;
     }

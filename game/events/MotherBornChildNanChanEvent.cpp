@@ -27,7 +27,9 @@ bool MotherBornChildNanChanEvent::Update(int day) {
     std::string text = stamp + "\n" +
                        eng::Format(LgManager::GetEventLgById(id), title, child ? child->GetName() : std::string()) +
                        "\n" + DataEnum::PeoAttrChange(changes);
-    EventHelpers::Show("", text, {EventHelpers::OkText()}, [this](int) { return EventHelpers::Finish(this); });
+    EventHelpers::Show("", text, {EventHelpers::OkText()}, [this](int i) { return BoxClick(i); });
     EventHelpers::Record(text);
     return true;
 }
+
+int MotherBornChildNanChanEvent::BoxClick(int index) { return EventHelpers::Finish(this); }

@@ -26,7 +26,9 @@ bool MotherBornChildNormalEvent::Update(int day) {
     std::string text = stamp + "\n" +
                        eng::Format(LgManager::GetEventLgById(147), title, child ? child->GetName() : std::string()) +
                        "\n" + DataEnum::PeoAttrChange(changes);
-    EventHelpers::Show("", text, {EventHelpers::OkText()}, [this](int) { return EventHelpers::Finish(this); });
+    EventHelpers::Show("", text, {EventHelpers::OkText()}, [this](int i) { return BoxClick(i); });
     EventHelpers::Record(text);
     return true;
 }
+
+int MotherBornChildNormalEvent::BoxClick(int index) { return EventHelpers::Finish(this); }

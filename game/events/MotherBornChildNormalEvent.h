@@ -10,4 +10,6 @@ public:
     PeopleInfo* child = nullptr;
 
     bool Update(int day) override;
+    // OK: ends the notice.
+    int BoxClick(int index);
 };

@@ -20,26 +20,33 @@ NpcBirthdayEvent::NpcBirthdayEvent(int beginTime, PeopleInfo* _targetpeo, std::s
 }
 
 bool NpcBirthdayEvent::Update(int day) {
-    std::string name = targetPeo ? targetPeo->GetName() : std::string();
-    int age = targetPeo ? targetPeo->Age() : 0;
+    if (!EventHelpers::PlayerOrStop(this)) return false;
+    if (!targetPeo) {
+        IsDone = true;
+        return false;
+    }
+    std::string name = targetPeo->GetName();
+    int age = targetPeo->Age();
     std::string text = eng::Format(LgManager::GetEventLgById(188), LgManager::GetGameDayStr(day), chenghustr, name, age);
     EventHelpers::Show("", text,
                    {eng::Format(LgManager::GetEventLgById(189), CommonData::MoneySplit(hongbao.GetShowValue())),
                     LgManager::GetEventLgById(190), LgManager::GetEventLgById(191)},
-                   [this](int i) {
-                       int a = 0;
-                       if (i == 0) {
-                           a = eng::Random::Range(5, 10);
-                           if (!GameManager::Instance || GameManager::Instance->CostMoneyAndTili(hongbao.GetShowValue(), 0, true) != 0)
-                               return 1;
-                       } else if (i == 1) {
-                           a = eng::Random::Range(1, 3);
-                       } else {
-                           a = -eng::Random::Range(6, 12);
-                       }
-                       EventHelpers::ChangeCofToast(targetPeo, a);
-                       return EventHelpers::Finish(this);
-                   });
+                       [this](int i) { return BoxClick(i); });
     EventHelpers::Record(text);
     return true;
+}
+
+int NpcBirthdayEvent::BoxClick(int index) {
+    int a = 0;
+    if (index == 0) {
+        a = eng::Random::Range(5, 10);
+        if (!GameManager::Instance || GameManager::Instance->CostMoneyAndTili(hongbao.GetShowValue(), 0, true) != 0)
+            return 1;
+    } else if (index == 1) {
+        a = eng::Random::Range(1, 3);
+    } else {
+        a = -eng::Random::Range(6, 12);
+    }
+    EventHelpers::ChangeCofToast(targetPeo, a);
+    return EventHelpers::Finish(this);
 }

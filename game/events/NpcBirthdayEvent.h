@@ -15,4 +15,6 @@ public:
     std::string chenghustr;
 
     bool Update(int day) override;
+    // 0 gives the red envelope (refused when short of money), 1 kind words, 2 ignores.
+    int BoxClick(int index);
 };

@@ -19,15 +19,21 @@ PlayerBirthdayEvent::PlayerBirthdayEvent(int beginTime, PeopleInfo* _targetpeo, 
 }
 
 bool PlayerBirthdayEvent::Update(int day) {
-    PeopleInfo* self = GameContext::Player();
-    std::string name = targetPeo ? targetPeo->GetName() : std::string();
+    PeopleInfo* self = EventHelpers::PlayerOrStop(this);
+    if (!self) return false;
+    if (!targetPeo) {
+        IsDone = true;
+        return false;
+    }
+    std::string name = targetPeo->GetName();
     std::string text = eng::Format(LgManager::GetEventLgById(192), LgManager::GetGameDayStr(day),
-                                   self ? self->Age() : 0, chenghustr, name, LgManager::RandomFuQiBirthdayDes());
-    EventHelpers::Show("", text, {LgManager::GetEventLgById(193)}, [this](int) {
-        int a = eng::Random::Range(5, 10);
-        EventHelpers::ChangeCofToast(targetPeo, a);
-        return EventHelpers::Finish(this);
-    });
+                                   self->Age(), chenghustr, name, LgManager::RandomFuQiBirthdayDes());
+    EventHelpers::Show("", text, {LgManager::GetEventLgById(193)}, [this](int i) { return BoxClick(i); });
     EventHelpers::Record(text);
     return true;
+}
+
+int PlayerBirthdayEvent::BoxClick(int index) {
+    EventHelpers::ChangeCofToast(targetPeo, eng::Random::Range(5, 10));
+    return EventHelpers::Finish(this);
 }

@@ -13,4 +13,6 @@ public:
     std::string chenghustr;
 
     bool Update(int day) override;
+    // The thanks: the spouse's affection +5..9.
+    int BoxClick(int index);
 };

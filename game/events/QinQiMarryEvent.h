@@ -2,18 +2,25 @@
 // A relative's wedding.
 #include <string>
 
-#include "events/GameEvent.h"
 #include "core/TempData.h"
+#include "events/GameEvent.h"
 #include "people/PeopleInfo.h"
 
 class QinQiMarryEvent : public GameEvent {
 public:
-    QinQiMarryEvent(int beginTime, std::string _chenghustr, PeopleInfo* _targetpeo0, PeopleInfo* _targetpeo1, int64_t givem);
+    QinQiMarryEvent(int beginTime, std::string _chenghustr, PeopleInfo* _targetpeo0, PeopleInfo* _targetpeo1,
+                    int64_t givem);
 
     std::string chenghuname;
-    PeopleInfo* targetpeo_0 = nullptr;
-    PeopleInfo* targetpeo_1 = nullptr;
-    TempData givemoney{true};
+    PeopleInfo* targetpeo_0 = nullptr;  // the relative
+    PeopleInfo* targetpeo_1 = nullptr;  // the new spouse
+    TempData givemoney{true};           // the gift
 
     bool Update(int day) override;
+    // 0 views the couple, 1 attends, 2 sends a red envelope, 3 declines.
+    int XunWenBoxClick(int index);
+    int BoxClick(int index);
+    // 0: the gift; otherwise what attending costs, the gift and the travel
+    // (10 per year of the relative's age, 15 per year of the spouse's).
+    int64_t GetCostMoney(int type) const;
 };

@@ -79,7 +79,7 @@ bool SchoolSportMeetingEvent::Update(int day) {
         changes.emplace_back(PeoAttr_xq, eng::Random::Range(3, 8));
         changes.emplace_back(PeoAttr_ms, eng::Random::Range(3, 8));
         self->AddPeoAttr(changes);
-        int64_t prize = self->GetSchoolInfo()->GetSchLvl() == 4 ? 2000 : 5000;
+        int64_t prize = GetMoney();
         out = eng::Format(LgManager::GetEventLgById(90), CommonData::MoneySplit(prize)) + "\n" +
               DataEnum::PeoAttrChange(changes);
         EventHelpers::Conclude(this, out);
@@ -91,4 +91,10 @@ bool SchoolSportMeetingEvent::Update(int day) {
         EventHelpers::Conclude(this, out);
     }
     return true;
+}
+
+int64_t SchoolSportMeetingEvent::GetMoney() const {
+    PeopleInfo* self = GameContext::Player();
+    const SchoolInfo* s = self ? self->GetSchoolInfo() : nullptr;
+    return s && s->GetSchLvl() == 4 ? 2000 : 5000;
 }

@@ -13,4 +13,6 @@ public:
     int32_t seltype = 0;
 
     bool Update(int day) override;
+    // The race prize: 2000 in senior school, 5000 at university.
+    int64_t GetMoney() const;
 };

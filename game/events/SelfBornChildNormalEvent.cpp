@@ -30,18 +30,20 @@ bool SelfBornChildNormalEvent::Update(int day) {
     int line = targetpeo && targetpeo == self ? 170 : 171;
     std::string text = eng::Format("{0}\n{1}\n{2}\n{3}", stamp, eng::Format(LgManager::GetLgById(line), n),
                                    eng::Format(LgManager::GetLgById(175), n - d, d, n - g, g), LgManager::GetLgById(172));
-    EventHelpers::Show(LgManager::GetLgById(174), text, {LgManager::GetLgById(173), EventHelpers::OkText()}, [this](int i) {
-        if (i == 0) {
-            for (PeopleInfo* c : childlist) {
-                if (!c) continue;
-                c->TempChengHu = type_c;
-                c->TempSex = c->Sex;
-            }
-            EventHelpers::ShowPeople("小宝宝", childlist);
-            return 1;
-        }
-        return EventHelpers::Finish(this);
-    });
+    EventHelpers::Show(LgManager::GetLgById(174), text, {LgManager::GetLgById(173), EventHelpers::OkText()}, [this](int i) { return BoxClick(i); });
     EventHelpers::Record(text);
     return true;
+}
+
+int SelfBornChildNormalEvent::BoxClick(int index) {
+    if (index == 0) {
+        for (PeopleInfo* c : childlist) {
+            if (!c) continue;
+            c->TempChengHu = type_c;
+            c->TempSex = c->Sex;
+        }
+        EventHelpers::ShowPeople(LgManager::GetLgById(174), childlist);
+        return 1;
+    }
+    return EventHelpers::Finish(this);
 }

@@ -13,4 +13,6 @@ public:
     std::vector<PeopleInfo*> childlist;
 
     bool Update(int day) override;
+    // 0 lists the babies (the box stays); 1 ends the notice.
+    int BoxClick(int index);
 };

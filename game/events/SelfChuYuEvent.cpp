@@ -20,6 +20,7 @@ SelfChuYuEvent::SelfChuYuEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool SelfChuYuEvent::Update(int day) {
+    if (!EventHelpers::PlayerOrStop(this)) return false;
     std::string text = LgManager::GetEventLgById(146);
     EventHelpers::RecordAndShow(text, {EventHelpers::OkText()}, [this](int) {
         if (PeopleInfo* self = GameContext::Player()) {

@@ -5,7 +5,8 @@
 
 class SelfChuYuEvent : public GameEvent {
 public:
-    SelfChuYuEvent(int beginTime);
+    explicit SelfChuYuEvent(int beginTime);
+    SelfChuYuEvent() : SelfChuYuEvent(0) {}
 
     bool Update(int day) override;
 };

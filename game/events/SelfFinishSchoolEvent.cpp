@@ -23,6 +23,7 @@ SelfFinishSchoolEvent::SelfFinishSchoolEvent(int beginTime, PeopleInfo* _targetP
 // The exam papers are not on screen yet: each subject is marked by the
 // formula score of the school, and the results go to the report card.
 bool SelfFinishSchoolEvent::Update(int day) {
+    if (!EventHelpers::PlayerOrStop(this)) return false;
     if (!targetPeo) {
         IsDone = true;
         return false;

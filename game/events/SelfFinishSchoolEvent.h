@@ -10,6 +10,7 @@
 class SelfFinishSchoolEvent : public GameEvent {
 public:
     SelfFinishSchoolEvent(int beginTime, PeopleInfo* _targetPeo);
+    SelfFinishSchoolEvent() : SelfFinishSchoolEvent(0, nullptr) {}
 
     SchoolInfo* targetSchool = nullptr;
     PeopleInfo* targetPeo = nullptr;

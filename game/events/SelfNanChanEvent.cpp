@@ -21,7 +21,9 @@ SelfNanChanEvent::SelfNanChanEvent(int beginTime, BirthState state) : GameEvent(
 bool SelfNanChanEvent::Update(int day) {
     std::string stamp = LgManager::RadomTimestr(CommonData::GetTimeInfo(BeginDay));
     std::string text = stamp + "\n" + LgManager::GetEventLgById(birthstate == death_mother ? 151 : 152);
-    EventHelpers::Show("", text, {EventHelpers::OkText()}, [this](int) { return EventHelpers::Finish(this); });
+    EventHelpers::Show("", text, {EventHelpers::OkText()}, [this](int i) { return BoxClick(i); });
     EventHelpers::Record(text);
     return true;
 }
+
+int SelfNanChanEvent::BoxClick(int index) { return EventHelpers::Finish(this); }

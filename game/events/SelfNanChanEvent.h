@@ -10,4 +10,6 @@ public:
     BirthState birthstate = normal;
 
     bool Update(int day) override;
+    // OK: ends the notice.
+    int BoxClick(int index);
 };

@@ -26,7 +26,9 @@ bool SelfQiZiNanChanEvent::Update(int day) {
                        eng::Format(LgManager::GetEventLgById(birthstate == death_mother ? 153 : 154),
                                    targetpeo ? targetpeo->GetName() : std::string()) +
                        "\n" + DataEnum::PeoAttrChange(changes);
-    EventHelpers::Show("", text, {EventHelpers::OkText()}, [this](int) { return EventHelpers::Finish(this); });
+    EventHelpers::Show("", text, {EventHelpers::OkText()}, [this](int i) { return BoxClick(i); });
     EventHelpers::Record(text);
     return true;
 }
+
+int SelfQiZiNanChanEvent::BoxClick(int index) { return EventHelpers::Finish(this); }

@@ -11,4 +11,6 @@ public:
     PeopleInfo* targetpeo = nullptr;
 
     bool Update(int day) override;
+    // OK: ends the notice.
+    int BoxClick(int index);
 };

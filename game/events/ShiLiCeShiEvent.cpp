@@ -20,6 +20,7 @@ ShiLiCeShiEvent::ShiLiCeShiEvent(int beginTime) : GameEvent(beginTime) {
 
 // The spotting game is not playable yet: the test's result is drawn.
 bool ShiLiCeShiEvent::Update(int day) {
+    if (!EventHelpers::PlayerOrStop(this)) return false;
     std::string text = LgManager::GetEventLgById(129);
     EventHelpers::RecordAndShow(text, {EventHelpers::OkText()}, [this](int) {
         bool issucess = eng::Random::Range(0, 100) < 50;

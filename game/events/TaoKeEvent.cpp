@@ -18,20 +18,19 @@ TaoKeEvent::TaoKeEvent(int beginTime) : GameEvent(beginTime) {
     Priority = low;
 }
 
-namespace {
-void AddFriend(TaoKeEvent* ev, int cof) {
+void TaoKeEvent::AddFriend(int cof) {
     PeopleInfo* p = GameContext::Player();
     if (!p || !p->GetSchoolInfo()) return;
-    PeopleInfo* mate = p->GetSchoolInfo()->GeneralDeskMate(p, ev->sex);
+    PeopleInfo* mate = p->GetSchoolInfo()->GeneralDeskMate(p, sex);
     if (!mate) return;
-    mate->SurnameId = ev->surnameid;
-    mate->NameId = ev->nameid;
+    mate->SurnameId = surnameid;
+    mate->NameId = nameid;
     mate->AddCof(p->PeoPleID, cof);
     p->ChangePeoPleGuanXi(mate, PeoPleGuanXi_friend);
 }
-}  // namespace
 
 bool TaoKeEvent::Update(int day) {
+    if (!EventHelpers::PlayerOrStop(this)) return false;
     std::string name = EventHelpers::Classmate(sex, surnameid, nameid, 10);
     std::string text = eng::Format(LgManager::GetEventLgById(111), name);
     EventHelpers::RecordAndShow(
@@ -44,13 +43,13 @@ bool TaoKeEvent::Update(int day) {
                     out = eng::Format(LgManager::GetEventLgById(115), name);
                 } else {
                     out = eng::Format(LgManager::GetEventLgById(116), name);
-                    AddFriend(this, eng::Random::Range(20, 50));
+                    AddFriend(eng::Random::Range(20, 50));
                 }
                 EventHelpers::Conclude(this, out);
             } else {
                 out = eng::Format(LgManager::GetEventLgById(117), name);
                 EventHelpers::Conclude(this, out);
-                AddFriend(this, eng::Random::Range(-50, -10));
+                AddFriend(eng::Random::Range(-50, -10));
             }
             return 1;
         });

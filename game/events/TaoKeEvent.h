@@ -14,4 +14,7 @@ public:
     int32_t nameid = 0;
 
     bool Update(int day) override;
+    // Makes the classmate a person and a friend of the player, bearing the
+    // name shown, with this affection (negative: an enemy).
+    void AddFriend(int cof);
 };

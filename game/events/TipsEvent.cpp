@@ -1,12 +1,5 @@
 #include "events/TipsEvent.h"
 
-#include "core/CommonData.h"
-#include "core/DataEnum.h"
-#include "core/GameDataManager.h"
-#include "core/GameManager.h"
-#include "core/LgManager.h"
-#include "engine/Format.h"
-#include "engine/Random.h"
 #include "events/EventHelpers.h"
 
 TipsEvent::TipsEvent(int beginTime, std::string desstr) : GameEvent(beginTime), tipsstr(std::move(desstr)) {
@@ -16,7 +9,10 @@ TipsEvent::TipsEvent(int beginTime, std::string desstr) : GameEvent(beginTime), 
 }
 
 bool TipsEvent::Update(int day) {
-    EventHelpers::Show(titlestr, tipsstr, {EventHelpers::OkText()}, [this](int) { return EventHelpers::FinishQuiet(this); });
+    // A notice only tells, so it is shown whether or not the player still lives.
+    EventHelpers::Show(titlestr, tipsstr, {EventHelpers::OkText()}, [this](int i) { return BoxClick(i); });
     EventHelpers::Record(tipsstr);
     return true;
 }
+
+int TipsEvent::BoxClick(int index) { return EventHelpers::FinishQuiet(this); }

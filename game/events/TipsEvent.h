@@ -3,14 +3,15 @@
 #include <string>
 
 #include "events/GameEvent.h"
-#include "people/PeopleInfo.h"
 
 class TipsEvent : public GameEvent {
 public:
     TipsEvent(int beginTime, std::string desstr);
 
-    std::string titlestr;
+    std::string titlestr;  // the box title; empty shows the default one
     std::string tipsstr;
 
     bool Update(int day) override;
+    // OK: ends the notice (the main screen is not redrawn).
+    int BoxClick(int index);
 };

@@ -18,6 +18,7 @@ TongXueLiaoTianEvent::TongXueLiaoTianEvent(int beginTime) : GameEvent(beginTime)
 }
 
 bool TongXueLiaoTianEvent::Update(int day) {
+    if (!EventHelpers::PlayerOrStop(this)) return false;
     std::string name = EventHelpers::Classmate(sex, surnameid, nameid, 50);
     std::string text = eng::Format(LgManager::GetEventLgById(103), name);
     EventHelpers::RecordAndShow(text, {LgManager::GetEventLgById(sex ? 104 : 105), LgManager::GetEventLgById(106)},

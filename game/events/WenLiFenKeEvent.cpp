@@ -20,6 +20,7 @@ WenLiFenKeEvent::WenLiFenKeEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool WenLiFenKeEvent::Update(int day) {
+    if (!EventHelpers::PlayerOrStop(this)) return false;
     EventHelpers::Show("", LgManager::GetLgById(93), {LgManager::GetLgById(94), LgManager::GetLgById(95)}, [this](int i) {
         PeopleInfo* self = GameContext::Player();
         SchoolInfo* s = self ? self->GetSchoolInfo() : nullptr;

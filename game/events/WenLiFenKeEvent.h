@@ -5,7 +5,8 @@
 
 class WenLiFenKeEvent : public GameEvent {
 public:
-    WenLiFenKeEvent(int beginTime);
+    explicit WenLiFenKeEvent(int beginTime);
+    WenLiFenKeEvent() : WenLiFenKeEvent(0) {}
 
     bool Update(int day) override;
 };

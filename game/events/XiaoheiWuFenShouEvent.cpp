@@ -19,16 +19,23 @@ XiaoheiWuFenShouEvent::XiaoheiWuFenShouEvent(int beginTime, PeopleInfo* _targetp
 }
 
 bool XiaoheiWuFenShouEvent::Update(int day) {
-    std::string name = targetPeo ? targetPeo->GetName() : std::string();
+    if (!EventHelpers::PlayerOrStop(this)) return false;
+    if (!targetPeo) {
+        IsDone = true;
+        return false;
+    }
+    std::string name = targetPeo->GetName();
     std::string text = eng::Format(LgManager::GetEventLgById(195), LgManager::GetGameDayStr(day), chenghustr, name);
-    EventHelpers::Show("", text, {LgManager::GetEventLgById(183)}, [this](int) {
-        PeopleInfo* self = GameContext::Player();
-        if (self && targetPeo) {
-            FamilyManager::FocreFenShou(self, targetPeo);
-            if (auto* d = GameContext::Data()) d->PeopleM()->RemovePlayerGuanXi(targetPeo->PeoPleID);
-        }
-        return EventHelpers::Finish(this);
-    });
+    EventHelpers::Show("", text, {LgManager::GetEventLgById(183)}, [this](int i) { return BoxClick(i); });
     EventHelpers::Record(text);
     return true;
+}
+
+int XiaoheiWuFenShouEvent::BoxClick(int index) {
+    PeopleInfo* self = GameContext::Player();
+    if (self && targetPeo) {
+        FamilyManager::FocreFenShou(self, targetPeo);
+        if (auto* d = GameContext::Data()) d->PeopleM()->RemovePlayerGuanXi(targetPeo->PeoPleID);
+    }
+    return EventHelpers::Finish(this);
 }

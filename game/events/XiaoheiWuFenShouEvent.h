@@ -13,4 +13,6 @@ public:
     std::string chenghustr;
 
     bool Update(int day) override;
+    // Oh My God!: the partner is gone.
+    int BoxClick(int index);
 };

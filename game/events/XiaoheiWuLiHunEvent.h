@@ -15,4 +15,6 @@ public:
     TempData juanzhoumoney{true};
 
     bool Update(int day) override;
+    // Oh My God!: the partner is gone with the money.
+    int BoxClick(int index);
 };

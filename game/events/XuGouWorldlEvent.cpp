@@ -1,12 +1,6 @@
 #include "events/XuGouWorldlEvent.h"
 
-#include "core/CommonData.h"
-#include "core/DataEnum.h"
-#include "core/GameDataManager.h"
-#include "core/GameManager.h"
 #include "core/LgManager.h"
-#include "engine/Format.h"
-#include "engine/Random.h"
 #include "events/EventHelpers.h"
 
 XuGouWorldlEvent::XuGouWorldlEvent(int beginTime) : GameEvent(beginTime) {
@@ -18,6 +12,8 @@ XuGouWorldlEvent::XuGouWorldlEvent(int beginTime) : GameEvent(beginTime) {
 bool XuGouWorldlEvent::Update(int day) {
     EventHelpers::Record(LgManager::GetEventLgById(100));
     EventHelpers::Show(LgManager::GetEventLgById(101), LgManager::GetEventLgById(100), {LgManager::GetEventLgById(102)},
-                   [this](int) { return EventHelpers::Finish(this); });
+                       [this](int i) { return BoxClick(i); });
     return true;
 }
+
+int XuGouWorldlEvent::BoxClick(int index) { return EventHelpers::Finish(this); }

@@ -29,9 +29,10 @@ bool YaTengEvent::Update(int day) {
         std::string text = LgManager::GetEventLgById(40);
         EventHelpers::RecordAndShow(text, {LgManager::GetEventLgById(41), LgManager::GetEventLgById(42)}, [this](int i) {
             if (i != 1) return 0;  // endure: the box closes, the event waits
-            std::vector<PeoAttrInfo> changes{PeoAttrInfo(PeoAttr_xq, eng::Random::Range(1, 5))};
-            if (PeopleInfo* p = GameContext::Player()) p->AddPeoAttr(changes);
-            std::string out = LgManager::GetEventLgById(44) + "\n(" + DataEnum::PeoAttrChange(changes) + ")";
+            PeoAttrInfo change(PeoAttr_xq, eng::Random::Range(1, 5));
+            if (PeopleInfo* p = GameContext::Player()) p->AddPeoAttr(change);
+            // One pair of brackets around the one change.
+            std::string out = LgManager::GetEventLgById(44) + "\n(" + DataEnum::PeoAttrChange(change) + ")";
             EventHelpers::Conclude(this, out);
             return 1;
         });

@@ -16,6 +16,7 @@ ZhouSuiSelfEvent::ZhouSuiSelfEvent(int beginTime) : GameEvent(beginTime) {
 }
 
 bool ZhouSuiSelfEvent::Update(int day) {
+    if (!EventHelpers::PlayerOrStop(this)) return false;
     TimeInfo t = CommonData::GetTimeInfo(day);
     std::string text = eng::Format(LgManager::GetEventLgById(0), t.month, t.day);
     EventHelpers::RecordAndShow(

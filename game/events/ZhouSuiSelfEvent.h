@@ -5,7 +5,8 @@
 
 class ZhouSuiSelfEvent : public GameEvent {
 public:
-    ZhouSuiSelfEvent(int beginTime);
+    explicit ZhouSuiSelfEvent(int beginTime);
+    ZhouSuiSelfEvent() : ZhouSuiSelfEvent(0) {}
 
     bool Update(int day) override;
 };
