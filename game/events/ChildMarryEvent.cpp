@@ -50,9 +50,7 @@ int ChildMarryEvent::XunWenBoxClick(int index) {
     std::vector<PeoAttrInfo> changes;
     std::string out;
     if (index == 0) {
-        PeopleInfo* man = targetpeo_0->Sex ? targetpeo_1 : targetpeo_0;
-        PeopleInfo* woman = targetpeo_0->Sex ? targetpeo_0 : targetpeo_1;
-        EventHelpers::ShowPeopleUnstamped(LgManager::GetLgById(212), {man, woman});
+        EventHelpers::ShowCouple(targetpeo_0, targetpeo_1);
         return 1;
     } else if (index == 1) {
         const int64_t big = GetCostMoney(1);

@@ -93,6 +93,11 @@ void ShowPeopleUnstamped(const std::string& title, const std::vector<PeopleInfo*
     ShowPeople(title, peoples);
 }
 
+void ShowCouple(PeopleInfo* a, PeopleInfo* b) {
+    if (a->Sex) std::swap(a, b);
+    ShowPeopleUnstamped(LgManager::GetLgById(212), {a, b});
+}
+
 std::string Couple(PeopleInfo* a, PeopleInfo* b) {
     if (a->Sex) std::swap(a, b);
     return eng::Format("{0} & {1}", a->GetName(), b->GetName());

@@ -44,6 +44,8 @@ void ChangeCofToast(PeopleInfo* peo, int a);
 void ShowPeople(const std::string& title, const std::vector<PeopleInfo*>& peoples);
 // The same with their kinship stamps cleared first (the courtship and wedding views).
 void ShowPeopleUnstamped(const std::string& title, const std::vector<PeopleInfo*>& peoples);
+// The bride and groom in the picker, the man first, titled "新郎&新娘".
+void ShowCouple(PeopleInfo* a, PeopleInfo* b);
 // The couple as "{0} & {1}", the man first.
 std::string Couple(PeopleInfo* a, PeopleInfo* b);
 // A draw a..b-1 that is the same for the same player on the same day (seeded

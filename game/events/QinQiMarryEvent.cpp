@@ -48,9 +48,7 @@ int QinQiMarryEvent::XunWenBoxClick(int index) {
     const int pid = self ? self->PeoPleID : 0;
     std::string out;
     if (index == 0) {
-        PeopleInfo* man = targetpeo_0->Sex ? targetpeo_1 : targetpeo_0;
-        PeopleInfo* woman = targetpeo_0->Sex ? targetpeo_0 : targetpeo_1;
-        EventHelpers::ShowPeopleUnstamped(LgManager::GetLgById(212), {man, woman});
+        EventHelpers::ShowCouple(targetpeo_0, targetpeo_1);
         return 1;
     } else if (index == 1) {
         const int64_t cost = GetCostMoney(1);
