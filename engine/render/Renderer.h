@@ -68,9 +68,9 @@ protected:
     void DoFillRect(const Rect& r, Color c) override;
     void DoFillRoundRect(const Rect& r, float radius, Color c) override;
     void DoStrokeRoundRect(const Rect& r, float radius, float width, Color c) override;
-    bool DoDrawSprite(const std::string& path, const Rect& r, Color tint) override;
+    bool DoDrawSprite(const std::string& path, const Rect& r, Color tint, float degrees) override;
     void DoDrawTriangles(const std::vector<UIVertex>& verts, const std::vector<int>& indices) override;
-    void DoDrawText(const TextLayoutResult& text, Vec2 topLeft, float scale) override;
+    void DoDrawText(const TextLayoutResult& text, Vec2 topLeft, float scale, float degrees) override;
     void DoPushClip(const Rect& r) override;
     void DoPopClip() override;
 

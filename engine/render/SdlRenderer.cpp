@@ -41,6 +41,9 @@ struct SdlRenderer::Impl {
     std::unordered_map<std::string, SDL_Texture*> sprites;  // nullptr: missing
     std::vector<SDL_Vertex> verts;
     std::vector<int> idx;
+    // SDL's software renderer cuts vertex positions down to whole pixels;
+    // half a pixel added first makes that a rounding.
+    float vertexBias = 0;
 
     ~Impl() {
         Clear();
@@ -74,6 +77,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
     auto* impl = new Impl;
     impl->window = window;
     impl->r = r;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) impl->vertexBias = 0.5f;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(impl));
 }
@@ -93,6 +98,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int w, int h) {
     auto* impl = new Impl;
     impl->surface = s;
     impl->r = r;
+    impl->vertexBias = 0.5f;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(impl));
 }
@@ -285,7 +291,7 @@ void SdlRenderer::DoStrokeRoundRect(const Rect& r, float radius, float width, Co
     SDL_RenderGeometry(impl_->r, nullptr, g.v.data(), static_cast<int>(g.v.size()), g.idx.data(), static_cast<int>(g.idx.size()));
 }
 
-bool SdlRenderer::DoDrawSprite(const std::string& path, const Rect& r, Color tint) {
+bool SdlRenderer::DoDrawSprite(const std::string& path, const Rect& r, Color tint, float degrees) {
     auto it = impl_->sprites.find(path);
     SDL_Texture* tex = nullptr;
     if (it == impl_->sprites.end()) {
@@ -309,7 +315,10 @@ bool SdlRenderer::DoDrawSprite(const std::string& path, const Rect& r, Color tin
     SDL_SetTextureAlphaMod(tex, tint.a);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_FRect f = ToPx(r, ppu_, targetH_);
-    SDL_RenderCopyF(impl_->r, tex, nullptr, &f);
+    // SDL turns clockwise on a screen with y down: the same sense as ours
+    // counter-clockwise with y up, mirrored.
+    if (degrees == 0) SDL_RenderCopyF(impl_->r, tex, nullptr, &f);
+    else SDL_RenderCopyExF(impl_->r, tex, nullptr, &f, -degrees, nullptr, SDL_FLIP_NONE);
     return true;
 }
 
@@ -318,7 +327,7 @@ void SdlRenderer::DoDrawTriangles(const std::vector<UIVertex>& cv, const std::ve
     auto& v = impl_->verts;
     v.resize(cv.size());
     for (size_t i = 0; i < cv.size(); ++i) {
-        v[i].position = {cv[i].position.x * ppu_, targetH_ - cv[i].position.y * ppu_};
+        v[i].position = {cv[i].position.x * ppu_ + impl_->vertexBias, targetH_ - cv[i].position.y * ppu_ + impl_->vertexBias};
         v[i].color = {cv[i].color.r, cv[i].color.g, cv[i].color.b, cv[i].color.a};
         v[i].tex_coord = {0, 0};
     }
@@ -336,7 +345,7 @@ void SdlRenderer::DoDrawTriangles(const std::vector<UIVertex>& cv, const std::ve
     SDL_RenderGeometry(impl_->r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
-void SdlRenderer::DoDrawText(const TextLayoutResult& text, Vec2 topLeft, float scale) {
+void SdlRenderer::DoDrawText(const TextLayoutResult& text, Vec2 topLeft, float scale, float degrees) {
     if (text.glyphs.empty()) return;
     int px = static_cast<int>(std::lround(text.fontSize * scale * ppu_));
     if (px < 4) return;
@@ -388,9 +397,19 @@ void SdlRenderer::DoDrawText(const TextLayoutResult& text, Vec2 topLeft, float s
         rt.lastUsed = impl_->frame;
         if (!rt.tex) continue;
         SDL_SetTextureAlphaMod(rt.tex, first.color.a);
-        SDL_Rect d{static_cast<int>(std::lround(ox + first.x * k)),
-                   static_cast<int>(std::lround(oy + first.centerY * k - fh / 2.0f)), rt.w, rt.h};
-        SDL_RenderCopy(impl_->r, rt.tex, nullptr, &d);
+        if (degrees == 0) {
+            SDL_Rect d{static_cast<int>(std::lround(ox + first.x * k)),
+                       static_cast<int>(std::lround(oy + first.centerY * k - fh / 2.0f)), rt.w, rt.h};
+            SDL_RenderCopy(impl_->r, rt.tex, nullptr, &d);
+        } else {
+            // The run's centre turned about the text's corner, then the run
+            // turned about its centre.
+            float dx = first.x * k + rt.w / 2.0f, dy = first.centerY * k - fh / 2.0f + rt.h / 2.0f;
+            float rad = degrees * static_cast<float>(M_PI) / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+            float cx = ox + dx * cs + dy * sn, cy = oy - dx * sn + dy * cs;
+            SDL_FRect d{cx - rt.w / 2.0f, cy - rt.h / 2.0f, static_cast<float>(rt.w), static_cast<float>(rt.h)};
+            SDL_RenderCopyExF(impl_->r, rt.tex, nullptr, &d, -degrees, nullptr, SDL_FLIP_NONE);
+        }
     }
 }
 

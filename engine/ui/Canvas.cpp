@@ -13,14 +13,6 @@ namespace eng {
 namespace {
 Canvas* g_main = nullptr;
 
-Vec2 PivotInParent(const Node* n) {
-    const Node* p = n->Parent();
-    if (!p) return n->anchoredPosition;
-    Rect pr = p->LocalRect();
-    Vec2 ref{n->anchorMin.x + (n->anchorMax.x - n->anchorMin.x) * n->pivot.x,
-             n->anchorMin.y + (n->anchorMax.y - n->anchorMin.y) * n->pivot.y};
-    return {pr.x + ref.x * pr.w + n->anchoredPosition.x, pr.y + ref.y * pr.h + n->anchoredPosition.y};
-}
 }  // namespace
 
 Canvas::Canvas(int w, int h, Vec2 reference) : screenW_(w), screenH_(h), reference_(reference) {
@@ -147,29 +139,27 @@ void Canvas::Update(float dt) {
     Node::CollectDestroyed();
 }
 
-void Canvas::Visit(Node* n, Painter& p, Vec2 scale, Vec2 offset) {
+void Canvas::Visit(Node* n, Painter& p, const Affine& m) {
     if (!n->ActiveSelf() || n->IsDestroyed()) return;
-    p.SetTransform(scale, offset);
+    p.SetTransform(m);
     for (auto& c : n->Components())
         if (c->enabled) c->Draw(p);
     if (n->ChildCount() == 0) return;
     if (n->clipChildren) {
-        p.SetTransform(scale, offset);
+        p.SetTransform(m);
         p.PushClip(n->LocalRect());
     }
     for (size_t i = 0; i < n->ChildCount(); ++i) {
         Node* k = n->Child(i);
-        Vec2 piv = PivotInParent(k);
-        Vec2 ks = scale * k->localScale;
-        Vec2 ko{offset.x + scale.x * piv.x, offset.y + scale.y * piv.y};
-        Visit(k, p, ks, ko);
+        if (!k->ActiveSelf() || k->IsDestroyed()) continue;
+        Visit(k, p, m.Then(k->ToParent()));
     }
     if (n->clipChildren) p.PopClip();
 }
 
 void Canvas::Render(Painter& painter) {
     root_->sizeDelta = Size();
-    Visit(root_.get(), painter, {1, 1}, {0, 0});
+    Visit(root_.get(), painter, Affine{});
 }
 
 // ------------------------------------------------------------ coordinates
@@ -186,15 +176,20 @@ Vec2 Canvas::CanvasToScreen(Vec2 c) const {
 
 // ------------------------------------------------------------ input
 
-Node* Canvas::HitNode(Node* n, Vec2 pos, const Rect& clip) const {
+// `turned`: this node or one above it is turned, so its bounding box is only
+// a first test and the point is checked in the node's own rectangle.
+Node* Canvas::HitNode(Node* n, Vec2 pos, const Rect& clip, bool turned) const {
     if (!n->ActiveSelf() || n->IsDestroyed()) return nullptr;
+    turned = turned || NormalizedDegrees(n->localRotation) != 0;
     Rect wr = n->WorldRect();
+    // A turned clipping node clips to its bounding box.
     Rect childClip = n->clipChildren ? clip.Intersect(wr) : clip;
     if (!n->clipChildren || childClip.Contains(pos)) {
         for (size_t i = n->ChildCount(); i-- > 0;)
-            if (Node* h = HitNode(n->Child(i), pos, childClip)) return h;
+            if (Node* h = HitNode(n->Child(i), pos, childClip, turned)) return h;
     }
     if (!clip.Contains(pos) || !wr.Contains(pos)) return nullptr;
+    if (turned && !n->ContainsWorldPoint(pos)) return nullptr;
     for (auto& c : n->Components())
         if (c->IsRaycastTarget()) return n;
     return nullptr;
@@ -204,7 +199,7 @@ Node* Canvas::HitTest(Vec2 px) const {
     Vec2 pos = ScreenToCanvas(px);
     Rect all{-1e9f, -1e9f, 2e9f, 2e9f};
     for (size_t i = root_->ChildCount(); i-- > 0;)
-        if (Node* h = HitNode(root_->Child(i), pos, all)) return h;
+        if (Node* h = HitNode(root_->Child(i), pos, all, false)) return h;
     return nullptr;
 }
 

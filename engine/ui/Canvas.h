@@ -131,8 +131,8 @@ private:
     Pointer* FindPointer(int64_t id);
     bool Captures(const Selectable* s, const Pointer* except) const;
     KeyListener* TopKeyListener() const;
-    void Visit(Node* n, Painter& p, Vec2 scale, Vec2 offset);
-    Node* HitNode(Node* n, Vec2 canvasPos, const Rect& clip) const;
+    void Visit(Node* n, Painter& p, const Affine& m);
+    Node* HitNode(Node* n, Vec2 canvasPos, const Rect& clip, bool turned) const;
     void UpdateNode(Node* n, float dt);
 
     std::unique_ptr<Node> root_;

@@ -387,6 +387,7 @@ private:
             a.Vec("scale", s);
             n->localScale = s;
         }
+        n->localRotation = a.Num("rotation", 0);
         n->SetActive(a.Bool("active", true));
         n->clipChildren = a.Bool("clip", false);
         if (a.Has("preferredHeight") || a.Has("preferredWidth") || a.Has("ignoreLayout")) {

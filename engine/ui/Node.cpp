@@ -180,6 +180,7 @@ void Node::CloneInto(Node* copy, CloneMap& map) const {
     copy->anchoredPosition = anchoredPosition;
     copy->sizeDelta = sizeDelta;
     copy->localScale = localScale;
+    copy->localRotation = localRotation;
     copy->clipChildren = clipChildren;
     for (auto& c : components_) {
         std::unique_ptr<Component> cc = c->CloneComponent();
@@ -292,6 +293,15 @@ Vec2 Node::WorldScale() const {
     return s;
 }
 
+Affine Node::ToParent() const {
+    Vec2 piv = PivotInParent(this);
+    if (localRotation == 0) return {localScale.x, 0, 0, localScale.y, piv.x, piv.y};
+    Affine m = Affine::RotateScale(localRotation, localScale);
+    m.tx = piv.x;
+    m.ty = piv.y;
+    return m;
+}
+
 Vec2 Node::LocalToWorld(Vec2 p) const {
     // The root's own coordinates are the canvas's, with the origin at its
     // lower-left corner.
@@ -301,7 +311,7 @@ Vec2 Node::LocalToWorld(Vec2 p) const {
             p = Vec2{p.x - r.x, p.y - r.y};
             break;
         }
-        p = PivotInParent(n) + p * n->localScale;
+        p = n->ToParent().Apply(p);
     }
     return p;
 }
@@ -316,18 +326,39 @@ Vec2 Node::WorldToLocal(Vec2 w) const {
     for (int i = static_cast<int>(chain.size()) - 2; i >= 0; --i) {
         const Node* n = chain[i];
         Vec2 piv = PivotInParent(n);
+        p = Vec2{p.x - piv.x, p.y - piv.y};
+        if (n->localRotation != 0) {
+            // Undo the turn (a transposed rotation), then the scale.
+            Affine r = Affine::RotateScale(n->localRotation, {1, 1});
+            p = Vec2{r.a * p.x + r.b * p.y, r.c * p.x + r.d * p.y};
+        }
+        // A zero scale cannot be undone; it is taken as 1.
         float sx = n->localScale.x == 0 ? 1 : n->localScale.x;
         float sy = n->localScale.y == 0 ? 1 : n->localScale.y;
-        p = Vec2{(p.x - piv.x) / sx, (p.y - piv.y) / sy};
+        p = Vec2{p.x / sx, p.y / sy};
     }
     return p;
 }
 
 Rect Node::WorldRect() const {
     Rect l = LocalRect();
-    Vec2 a = LocalToWorld({l.x, l.y});
-    Vec2 b = LocalToWorld({l.x + l.w, l.y + l.h});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    Vec2 c[4] = {LocalToWorld({l.x, l.y}), LocalToWorld({l.x + l.w, l.y}), LocalToWorld({l.x + l.w, l.y + l.h}),
+                 LocalToWorld({l.x, l.y + l.h})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& q : c) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Node::ContainsWorldPoint(Vec2 world) const {
+    Rect l = LocalRect();
+    // A zero size or a zero scale somewhere above hits nothing.
+    if (l.Empty() || WorldRect().Empty()) return false;
+    return l.Contains(WorldToLocal(world));
 }
 
 void Node::Stretch(float left, float bottom, float right, float top) {

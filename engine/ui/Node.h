@@ -12,7 +12,11 @@
 //   - anchoredPosition: offset of the pivot from the anchor reference point;
 //   - sizeDelta: the size added to the anchor region (the plain size when the
 //     anchors are equal);
-//   - localScale: scales the node and everything under it around the pivot.
+//   - localScale: scales the node and everything under it around the pivot;
+//   - localRotation: turns the node and everything under it about the pivot,
+//     in degrees, counter-clockwise (y up), after the scale. A child's turn
+//     adds to its parent's. NaN and infinities draw as 0; any other angle is
+//     folded into one turn (1e9 degrees draws as 280).
 //
 // Widgets are components of nodes (Widgets.h): node->Get<eng::Button>().
 // The scene knows nothing of SDL; renderers draw it (engine/render/).
@@ -177,6 +181,7 @@ public:
     Vec2 anchoredPosition{0, 0};
     Vec2 sizeDelta{100, 100};
     Vec2 localScale{1, 1};
+    float localRotation = 0;
     // Whether children are clipped to this node's rectangle (scroll viewports).
     bool clipChildren = false;
 
@@ -187,8 +192,13 @@ public:
     // The rectangle in the node's own coordinates (origin at the pivot).
     Rect LocalRect() const;
     // The rectangle in canvas coordinates (the root's units, y up, origin at
-    // the root's lower-left corner), scales of the parents applied.
+    // the root's lower-left corner), scales and turns of the parents applied:
+    // the bounding box when the node is turned.
     Rect WorldRect() const;
+    // Maps this node's own coordinates into its parent's.
+    Affine ToParent() const;
+    // Whether a canvas point is inside the node's own (possibly turned) rectangle.
+    bool ContainsWorldPoint(Vec2 world) const;
     // Scale from this node's units to canvas units.
     Vec2 WorldScale() const;
     Vec2 LocalToWorld(Vec2 local) const;

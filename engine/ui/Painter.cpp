@@ -5,16 +5,73 @@
 
 namespace eng {
 
-Rect Painter::ToCanvas(const Rect& r) const {
-    Vec2 a = ToCanvas(Vec2{r.x, r.y});
-    Vec2 b = ToCanvas(Vec2{r.x + r.w, r.y + r.h});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+void Painter::SetTurned() {
+    scaleX_ = std::sqrt(m_.a * m_.a + m_.b * m_.b);
+    degrees_ = static_cast<float>(std::atan2(m_.b, m_.a) * 180.0 / M_PI);
 }
 
 bool Painter::Visible(const Rect& r) const {
     if (clips_.empty()) return true;
     const Rect& c = clips_.back();
     return r.xMax() > c.x && r.x < c.xMax() && r.yMax() > c.y && r.y < c.yMax() && c.w > 0 && c.h > 0;
+}
+
+void Painter::FillTurnedRect(const Rect& local, Color c) {
+    if (local.Empty()) return;  // a turned nothing draws nothing
+    outline_.assign({{local.x, local.y}, {local.xMax(), local.y}, {local.xMax(), local.yMax()}, {local.x, local.yMax()}});
+    FillOutline(outline_, c);
+}
+
+void Painter::FillRoundRect(const Rect& local, float radius, Color c) {
+    if (keepsRects_) {
+        Rect r = ToCanvas(local);
+        if (Visible(r)) DoFillRoundRect(r, radius * scaleX_, c);
+        return;
+    }
+    if (local.Empty()) return;
+    RoundedOutline(local, radius, outline_);
+    FillOutline(outline_, c);
+}
+
+void Painter::StrokeRoundRect(const Rect& local, float radius, float width, Color c) {
+    if (keepsRects_) {
+        Rect r = ToCanvas(local);
+        if (Visible(r)) DoStrokeRoundRect(r, radius * scaleX_, width * scaleX_, c);
+        return;
+    }
+    if (local.Empty()) return;
+    // A ring between the outline and the outline moved in by the width.
+    float w = std::min(width, std::min(local.w, local.h) / 2);
+    if (w <= 0) return;
+    RoundedOutline(local, radius, outline_);
+    RoundedOutline({local.x + w, local.y + w, local.w - 2 * w, local.h - 2 * w}, std::max(0.0f, radius - w), inner_);
+    if (outline_.size() != inner_.size() || outline_.empty()) return;
+    if (!Visible(m_.Bounds(local))) return;
+    size_t n = outline_.size();
+    scratch_.resize(2 * n);
+    scratchIdx_.clear();
+    for (size_t i = 0; i < n; ++i) {
+        scratch_[2 * i] = {m_.Apply(outline_[i]), c};
+        scratch_[2 * i + 1] = {m_.Apply(inner_[i]), c};
+        int o0 = static_cast<int>(2 * i), i0 = o0 + 1;
+        int o1 = static_cast<int>(2 * ((i + 1) % n)), i1 = o1 + 1;
+        scratchIdx_.insert(scratchIdx_.end(), {o0, o1, i0, i0, o1, i1});
+    }
+    DoDrawTriangles(scratch_, scratchIdx_);
+}
+
+bool Painter::DrawSprite(const std::string& path, const Rect& local, Color tint) {
+    if (m_.Unrotated()) {
+        Rect r = ToCanvas(local);
+        if (!Visible(r)) return true;
+        return DoDrawSprite(path, r, tint, 0);
+    }
+    if (local.Empty() || !Visible(m_.Bounds(local))) return true;
+    // The unturned box of the picture around its turned centre.
+    Vec2 centre = m_.Apply(local.center());
+    float sy = std::sqrt(m_.c * m_.c + m_.d * m_.d);
+    float w = local.w * scaleX_, h = local.h * sy;
+    return DoDrawSprite(path, {centre.x - w / 2, centre.y - h / 2, w, h}, tint, degrees_);
 }
 
 void Painter::PushClip(const Rect& local) {
@@ -34,7 +91,7 @@ void Painter::DrawTriangles(const std::vector<UIVertex>& verts, const std::vecto
     scratch_.resize(verts.size());
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (size_t i = 0; i < verts.size(); ++i) {
-        Vec2 p = ToCanvas(verts[i].position);
+        Vec2 p = m_.Apply(verts[i].position);
         scratch_[i] = {p, verts[i].color};
         x0 = std::min(x0, p.x);
         y0 = std::min(y0, p.y);
@@ -57,7 +114,41 @@ void Painter::DrawText(const TextLayoutResult& text, Vec2 topLeft) {
     }
     Rect local{topLeft.x + left, topLeft.y - bottom, right - left, bottom - top};
     if (!Visible(ToCanvas(local))) return;
-    DoDrawText(text, ToCanvas(topLeft), scale_.x);
+    DoDrawText(text, ToCanvas(topLeft), scaleX_, degrees_);
+}
+
+void Painter::FillOutline(const std::vector<Vec2>& local, Color c) {
+    if (local.size() < 3) return;
+    scratch_.resize(local.size());
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (size_t i = 0; i < local.size(); ++i) {
+        Vec2 p = m_.Apply(local[i]);
+        scratch_[i] = {p, c};
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    if (!Visible({x0, y0, x1 - x0, y1 - y0})) return;
+    scratchIdx_.clear();
+    for (int i = 1; i + 1 < static_cast<int>(local.size()); ++i) scratchIdx_.insert(scratchIdx_.end(), {0, i, i + 1});
+    DoDrawTriangles(scratch_, scratchIdx_);
+}
+
+void Painter::RoundedOutline(const Rect& r, float radius, std::vector<Vec2>& out) const {
+    out.clear();
+    float rad = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+    // Corners counter-clockwise from the lower right, six steps each (a
+    // square corner repeats its point, so inner and outer rings pair up).
+    const Vec2 centres[4] = {{r.xMax() - rad, r.y + rad}, {r.xMax() - rad, r.yMax() - rad},
+                             {r.x + rad, r.yMax() - rad}, {r.x + rad, r.y + rad}};
+    const float start[4] = {-90, 0, 90, 180};
+    const int steps = 6;
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i <= steps; ++i) {
+            float a = (start[k] + 90.0f * i / steps) * static_cast<float>(M_PI) / 180.0f;
+            out.push_back({centres[k].x + rad * std::cos(a), centres[k].y + rad * std::sin(a)});
+        }
 }
 
 }  // namespace eng

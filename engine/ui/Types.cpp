@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 namespace eng {
@@ -11,6 +12,48 @@ Rect Rect::Intersect(const Rect& o) const {
     float x1 = std::min(xMax(), o.xMax()), y1 = std::min(yMax(), o.yMax());
     if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Affine Affine::Inverse() const {
+    float det = a * d - b * c;
+    if (det == 0 || !std::isfinite(det)) return {};
+    float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+Rect Affine::Bounds(const Rect& r) const {
+    Vec2 p[4] = {Apply({r.x, r.y}), Apply({r.xMax(), r.y}), Apply({r.xMax(), r.yMax()}), Apply({r.x, r.yMax()})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vec2& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+float NormalizedDegrees(float degrees) {
+    if (!std::isfinite(degrees)) return 0;
+    double r = std::fmod(static_cast<double>(degrees), 360.0);
+    if (r < 0) r += 360.0;
+    if (r >= 360.0) r = 0;
+    return static_cast<float>(r);
+}
+
+Affine Affine::RotateScale(float degrees, Vec2 s) {
+    float deg = NormalizedDegrees(degrees);
+    float cs = 1, sn = 0;
+    // Quarter turns are exact, so a bar turned upright stays pixel-sharp.
+    if (deg == 90) { cs = 0; sn = 1; }
+    else if (deg == 180) { cs = -1; sn = 0; }
+    else if (deg == 270) { cs = 0; sn = -1; }
+    else if (deg != 0) {
+        double rad = static_cast<double>(deg) * M_PI / 180.0;
+        cs = static_cast<float>(std::cos(rad));
+        sn = static_cast<float>(std::sin(rad));
+    }
+    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, 0, 0};
 }
 
 static uint8_t ToByte(float v) {

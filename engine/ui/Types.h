@@ -32,6 +32,35 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// A 2-D affine map: Apply(p) = (a x + c y + tx, b x + d y + ty). The scene's
+// node transforms (scale, rotation about the pivot, placement) are these.
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // The map of `inner` followed by this one.
+    constexpr Affine Then(const Affine& inner) const {
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+    }
+    // Maps axis-aligned rectangles onto axis-aligned rectangles (no rotation
+    // other than quarter turns).
+    constexpr bool KeepsRects() const { return (b == 0 && c == 0) || (a == 0 && d == 0); }
+    constexpr bool Unrotated() const { return b == 0 && c == 0; }
+    // The inverse map; the identity when this one cannot be inverted.
+    Affine Inverse() const;
+    // The bounding box of a rectangle after the map.
+    Rect Bounds(const Rect& r) const;
+    // Translation, and scale (sx, sy) followed by a rotation of `degrees`
+    // counter-clockwise (y up).
+    static Affine Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
+    static Affine RotateScale(float degrees, Vec2 scale);
+    constexpr bool operator==(const Affine&) const = default;
+};
+
+// A rotation in degrees as drawn: 0 for NaN and infinities, otherwise the
+// angle folded into [0, 360) (1e9 degrees is 280).
+float NormalizedDegrees(float degrees);
+
 // RGBA with 8-bit channels.
 struct Color {
     uint8_t r = 255, g = 255, b = 255, a = 255;
