@@ -340,19 +340,19 @@ Vec2 Node::WorldToLocal(Vec2 w) const {
     return p;
 }
 
-Rect Node::WorldRect() const {
-    Rect l = LocalRect();
-    Vec2 c[4] = {LocalToWorld({l.x, l.y}), LocalToWorld({l.x + l.w, l.y}), LocalToWorld({l.x + l.w, l.y + l.h}),
-                 LocalToWorld({l.x, l.y + l.h})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vec2& q : c) {
-        x0 = std::min(x0, q.x);
-        x1 = std::max(x1, q.x);
-        y0 = std::min(y0, q.y);
-        y1 = std::max(y1, q.y);
+Affine Node::WorldTransform() const {
+    Affine m;
+    for (const Node* n = this; n; n = n->parent_) {
+        if (!n->parent_) {
+            Rect r = n->LocalRect();
+            return Affine::Translate({-r.x, -r.y}).Then(m);
+        }
+        m = n->ToParent().Then(m);
     }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return m;
 }
+
+Rect Node::WorldRect() const { return WorldTransform().Bounds(LocalRect()); }
 
 bool Node::ContainsWorldPoint(Vec2 world) const {
     Rect l = LocalRect();

@@ -195,8 +195,9 @@ public:
     // the root's lower-left corner), scales and turns of the parents applied:
     // the bounding box when the node is turned.
     Rect WorldRect() const;
-    // Maps this node's own coordinates into its parent's.
+    // Maps this node's own coordinates into its parent's, and into the canvas's.
     Affine ToParent() const;
+    Affine WorldTransform() const;
     // Whether a canvas point is inside the node's own (possibly turned) rectangle.
     bool ContainsWorldPoint(Vec2 world) const;
     // Scale from this node's units to canvas units.
