@@ -16,7 +16,7 @@
 #include "ui/PopBoxUI.h"
 
 #include "EventCast.h"
-#include "standin_EventWorld.h"
+#include "EventWorld.h"
 
 namespace {
 constexpr int kDay = 2040 * 360 - 359 + 100;
