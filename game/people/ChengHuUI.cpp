@@ -201,44 +201,6 @@ void ChengHuUI::GetSunBeiList(PeopleInfo* targetinfo, std::vector<CellDataInfo*>
     }
 }
 
-void ChengHuUI::GetGuanXiPeoList(FunGuanXI funguanxi, std::vector<CellDataInfo*>& dateInfoList) {
-    PeopleInfo* p = Player();
-    if (!p) return;
-    switch (funguanxi) {
-        case FunGuanXI_home: {
-            p->GetParentList(dateInfoList, false);
-            if (PeopleInfo* s = p->Spouse()) {
-                s->TempChengHu = s->Sex ? type_q : type_z;
-                dateInfoList.push_back(s);
-            }
-            p->TempChengHu = type_self;
-            dateInfoList.push_back(p);
-            p->GetChildrenAndSpouceList(dateInfoList);
-            break;
-        }
-        case FunGuanXI_zubei: GetZuBeiList(p, dateInfoList); break;
-        case FunGuanXI_fubei: GetFuBeiList(p, dateInfoList); break;
-        case FunGuanXI_tongbei: GetTongBeiList(p, dateInfoList); break;
-        case FunGuanXI_sunbei: GetSunBeiList(p, dateInfoList); break;
-        case FunGuanXI_zhishengbei: GetZhiShengList(p, dateInfoList); break;
-        default: break;
-    }
-}
-
-void ChengHuUI::GetFriendPeoList(PeoPleGuanXi guanXi, std::vector<CellDataInfo*>& datelist) {
-    PeopleInfo* p = Player();
-    if (!p) return;
-    if (guanXi == PeoPleGuanXi_qinglv) {
-        size_t first = datelist.size();
-        p->GetLoversList(datelist);
-        for (size_t i = first; i < datelist.size(); ++i) AsPeo(datelist[i])->TempChengHu = p->Sex ? type_bf : type_gf;
-    } else if (guanXi == PeoPleGuanXi_friend) {
-        size_t first = datelist.size();
-        p->GetNormalFriendlist(datelist);
-        for (size_t i = first; i < datelist.size(); ++i) AsPeo(datelist[i])->TempChengHu = type_friend;
-    }
-}
-
 void ChengHuUI::Init() {
     guanxitext.clear();
     chenghutext = "---";

@@ -31,11 +31,6 @@ public:
     static void GetZhiShengList(PeopleInfo* targetinfo, std::vector<CellDataInfo*>& resultlist);
     static void GetSunBeiList(PeopleInfo* targetinfo, std::vector<CellDataInfo*>& resultlist);
 
-    // The relatives of the current player for one tab of the relatives screen.
-    static void GetGuanXiPeoList(FunGuanXI funguanxi, std::vector<CellDataInfo*>& dateInfoList);
-    // The current player's lovers (PeoPleGuanXi_qinglv) or plain friends.
-    static void GetFriendPeoList(PeoPleGuanXi guanXi, std::vector<CellDataInfo*>& datelist);
-
     // ---- the calculator panel ----
     std::string guanxitext;
     std::string chenghutext;

@@ -1,6 +1,7 @@
 #include "people/GuanXIUI.h"
 
 #include "core/CommonData.h"
+#include "core/GameContext.h"
 #include "core/DataEnum.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
@@ -12,18 +13,166 @@
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
+#include "people/PeopleScreenKit.h"
 #include "school/SchoolInfo.h"
 #include "ui/PeoAttrNode.h"
+#include "ui/PopBoxUI.h"
 #include "ui/ScroViewCell.h"
+#include "ui/ScroViewList.h"
+
+namespace kit = PeopleScreenKit;
 
 void GuanXIUI::Init() {
+    for (eng::Toggle* t : functogarr)
+        if (t) t->SetIsOn(false, false);
+    if (dateScroList) {
+        dateScroList->InitInfo();
+        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+        dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
+    }
+    deathHidden_ = false;
+    if (deathtog) deathtog->SetIsOn(false, false);
     // The screen is not hidden here; its owner decides when it shows.
 }
 
 void GuanXIUI::Show() {
     Open();
+    SetGuanXiFun(FunGuanXI_home);
+    UpdateInfo();
     ShowFlyBar(true);
 }
+
+void GuanXIUI::BackClick() {
+    PlayBackSound();
+    RedrawMain();
+    Hide();
+}
+
+void GuanXIUI::FuncNodeClick(int index) {
+    if (index < 0 || index >= FunGuanXI_count) return;
+    kit::Sound(SoundType_btn);
+    SetGuanXiFun(static_cast<FunGuanXI>(index));
+    UpdateInfo();
+}
+
+void GuanXIUI::SetGuanXiFun(FunGuanXI guanxi) {
+    curguanxifun = guanxi;
+    for (int i = 0; i < FunGuanXI_count; ++i) {
+        eng::Toggle* t = functogarr[i];
+        if (!t) continue;
+        bool on = i == curguanxifun;
+        t->SetIsOn(on, false);
+        if (eng::Node* label = t->node()->TryFind("Label"))
+            if (auto* text = label->Get<eng::Text>())
+                text->SetColor(on ? eng::Color{255, 255, 255, 255} : eng::Color{8, 155, 171, 255});
+    }
+}
+
+void GuanXIUI::SelDeathState() {
+    kit::Sound(SoundType_btn);
+    deathHidden_ = deathtog ? deathtog->IsOn() : !deathHidden_;
+    UpdateInfo();
+}
+
+bool GuanXIUI::IsDeathHidden() const { return deathHidden_; }
+
+void GuanXIUI::UpdateInfo() {
+    std::vector<CellDataInfo*> list;
+    GetPeoList(curguanxifun, list);
+    shownList_.clear();
+    PeopleInfo* self = GameContext::Player();
+    for (CellDataInfo* c : list) {
+        auto* p = static_cast<PeopleInfo*>(c);
+        // the player's own row stays, even after death
+        if (deathHidden_ && p->IsDead() && !(self && p->PeoPleID == self->PeoPleID)) continue;
+        shownList_.push_back(c);
+    }
+    if (dateScroList) dateScroList->UpdateShow(shownList_, false);
+}
+
+void GuanXIUI::ChengHuClick() {
+    if (GameManager::Instance)
+        if (auto* s = GameManager::Instance->GetScreen(ScreenId_ChengHuUI)) s->Show();
+}
+
+void GuanXIUI::GetPeoList(FunGuanXI funguanxi, std::vector<CellDataInfo*>& dateInfoList) {
+    PeopleInfo* p = GameContext::Player();
+    if (!p) return;
+    switch (funguanxi) {
+        case FunGuanXI_home: {
+            p->GetParentList(dateInfoList, false);
+            if (PeopleInfo* s = p->Spouse()) {
+                s->TempChengHu = s->Sex ? type_q : type_z;
+                dateInfoList.push_back(s);
+            }
+            p->TempChengHu = type_self;
+            dateInfoList.push_back(p);
+            p->GetChildrenAndSpouceList(dateInfoList);
+            break;
+        }
+        case FunGuanXI_zubei: ChengHuUI::GetZuBeiList(p, dateInfoList); break;
+        case FunGuanXI_fubei: ChengHuUI::GetFuBeiList(p, dateInfoList); break;
+        case FunGuanXI_tongbei: ChengHuUI::GetTongBeiList(p, dateInfoList); break;
+        case FunGuanXI_sunbei: ChengHuUI::GetSunBeiList(p, dateInfoList); break;
+        case FunGuanXI_zhishengbei: ChengHuUI::GetZhiShengList(p, dateInfoList); break;
+        default: break;
+    }
+}
+
+void GuanXIUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
+    OnPeopleUpdateCell(cell, dataInfo, 0, 0);
+}
+
+void GuanXIUI::DateCellClick(CellDataInfo* dateInfo, int type) {
+    selDateInfo = dynamic_cast<PeopleInfo*>(dateInfo);
+    if (!selDateInfo) return;
+    if (!GameManager::Instance || !GameManager::Instance->IsCanClick(true)) return;
+    PeopleInfo* peo = selDateInfo;
+    if (peo->IsDead()) {
+        PopBoxInfo info;
+        info.des = eng::Format(LgManager::GetLgById(298), "", peo->GetName());
+        info.btnTitle[0] = LgManager::GetLgById(27);
+        info.onClickEvent = [this](int t) { return DeadBoxClick(t); };
+        kit::ShowBox(info);
+        return;
+    }
+    if (type == -1) {
+        PeopleInfo* father = peo->Father();
+        PeopleInfo* mother = peo->Mother();
+        if (!father && !mother) return;
+        oldName = peo->GetName();
+        // The rename dialog is still a stand-in: it opens, and its result
+        // comes back through EidtCallBack once it is built.
+        if (auto* s = GameManager::Instance->GetScreen(ScreenId_InputNameUI)) s->Show();
+        return;
+    }
+    if (type <= -10) {
+        OpenTalentBox(peo, -type - 10);
+        return;
+    }
+    PeopleInfo* self = GameContext::Player();
+    if (self && peo->PeoPleID == self->PeoPleID) {
+        PopBoxInfo info;
+        info.des = LgManager::GetLgById(67);
+        info.btnTitle[0] = LgManager::GetLgById(27);
+        info.onClickEvent = [this](int t) { return CellBoxClick_Self(t); };
+        kit::ShowBox(info);
+        return;
+    }
+    OpenMenu(peo);
+}
+
+int GuanXIUI::EidtCallBack(int type, const std::string&) {
+    if (type != 0 || !selDateInfo) return 0;
+    kit::Record(eng::Format(LgManager::GetLgById(137), oldName, selDateInfo->GetName()));
+    GameContext::Toast(LgManager::GetLgById(138), false);
+    UpdateInfo();
+    return 0;
+}
+
+int GuanXIUI::DeadBoxClick(int) { return 0; }
+
+int GuanXIUI::CellBoxClick_Self(int) { return 0; }
 
 bool GuanXIUI::IsHideEditName = false;
 

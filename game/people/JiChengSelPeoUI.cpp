@@ -1,22 +1,34 @@
 #include "people/JiChengSelPeoUI.h"
 
-#include "core/GameDataManager.h"
+#include "core/GameContext.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
-#include "people/FamilyManager.h"
+#include "engine/Format.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Widgets.h"
+#include "people/ChengHuUI.h"
 #include "people/GuanXIUI.h"
 #include "people/PeopleInfo.h"
-#include "ui/LogUI.h"
-#include "ui/PopBoxUI.h"
+#include "people/PeopleScreenKit.h"
+
+namespace kit = PeopleScreenKit;
 
 void JiChengSelPeoUI::Init() {
+    for (eng::Toggle* t : functogarr)
+        if (t) t->SetIsOn(false, false);
+    if (dateScroList) {
+        dateScroList->InitInfo();
+        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+        dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
+    }
     // The screen is not hidden here; its owner decides when it shows.
 }
 
 void JiChengSelPeoUI::Show() {
-    curTab = 0;
     GuanXIUI::IsHideEditName = true;
     Open();
+    SetGuanXiFun(FunGuanXI_home);
+    UpdateInfo();
 }
 
 void JiChengSelPeoUI::BackClick() {
@@ -24,27 +36,65 @@ void JiChengSelPeoUI::BackClick() {
     CLoseEvent();
 }
 
+void JiChengSelPeoUI::UpdateInfo() {
+    PeopleInfo* self = GameContext::Player();
+    std::vector<CellDataInfo*> list;
+    bool rebuilt = true;
+    if (self) {
+        switch (curguanxifun) {
+            case FunGuanXI_home: self->GetChildrenList(list, false); break;
+            case FunGuanXI_sunbei: ChengHuUI::GetSunBeiList(self, list); break;
+            case FunGuanXI_zhishengbei: ChengHuUI::GetZhiShengList(self, list); break;
+            default: rebuilt = false; break;  // these tabs list nobody: the list stays
+        }
+    }
+    if (rebuilt) {
+        shownList_ = list;
+        if (dateScroList) dateScroList->UpdateShow(shownList_, false);
+    }
+    jichengdestext = eng::Format(LgManager::GetLgById(321), JCNeedCof());
+}
+
+void JiChengSelPeoUI::SetGuanXiFun(FunGuanXI tab) {
+    curguanxifun = tab;
+    for (int i = 0; i < FunGuanXI_count; ++i) {
+        eng::Toggle* t = functogarr[i];
+        if (!t) continue;
+        bool on = i == tab;
+        t->SetIsOn(on, false);
+        if (eng::Node* label = t->node()->TryFind("Label"))
+            if (auto* text = label->Get<eng::Text>())
+                text->SetColor(on ? eng::Color{255, 255, 255, 255} : eng::Color{8, 155, 171, 255});
+    }
+}
+
+void JiChengSelPeoUI::FuncNodeClick(int index) {
+    if (index < 0 || index >= FunGuanXI_count) return;
+    kit::Sound(SoundType_btn);
+    SetGuanXiFun(static_cast<FunGuanXI>(index));
+    UpdateInfo();
+}
+
+void JiChengSelPeoUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
+    GuanXIUI::OnPeopleUpdateCell(cell, dataInfo, 0, 0);
+}
+
 void JiChengSelPeoUI::DateCellClick(CellDataInfo* dateInfo, int type) {
-    auto* peo = dynamic_cast<PeopleInfo*>(dateInfo);
-    if (!peo) return;
-    if (!PeopleInfo::IsCanUse(peo)) {
-        if (GameManager::Instance && GameManager::Instance->LogUI())
-            GameManager::Instance->LogUI()->Show(LgManager::GetLgById(322), LogType_error);
+    selDateInfo = dynamic_cast<PeopleInfo*>(dateInfo);
+    if (!selDateInfo) return;
+    if (selDateInfo->IsDead()) {
+        GameContext::Toast(LgManager::GetLgById(322), true);
         return;
     }
-    auto* gdm = GameManager::GameDataManager();
-    PeopleInfo* self = gdm && gdm->FamilyM() ? gdm->FamilyM()->SelfInfo : nullptr;
-    if (curTab != 0 && self && peo->GetCofById(self->PeoPleID) < -99) {
-        if (GameManager::Instance && GameManager::Instance->PopBoxUI()) {
-            PopBoxInfo info;
-            info.des = LgManager::GetLgById(321);
-            info.btnTitle[0] = LgManager::GetLgById(27);
-            GameManager::Instance->PopBoxUI()->Show(info);
-        }
+    if (curguanxifun != FunGuanXI_home && kit::CofToPlayer(selDateInfo) < JCNeedCof()) {
+        kit::ShowBox("", eng::Format(LgManager::GetLgById(321), JCNeedCof()), {27},
+                     [this](int b) { return CommonBoxCLick(b); });
         return;
     }
     if (onDateClickEvent) onDateClickEvent(dateInfo, type);
 }
+
+int JiChengSelPeoUI::CommonBoxCLick(int) { return 0; }
 
 void JiChengSelPeoUI::CLoseEvent() {
     GuanXIUI::IsHideEditName = false;

@@ -30,6 +30,8 @@
 #include "events/ZhouSuiSelfEvent.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
+#include "people/FriendUI.h"
+#include "people/GuanXIUI.h"
 #include "school/KaoShiInfo.h"
 #include "school/KaoShiManager.h"
 #include "school/SchoolInfo.h"
@@ -234,17 +236,17 @@ void PeopleManager::PrepareData(int day) {
     if (!Player()) return;
     for (int tab = FunGuanXI_home; tab <= FunGuanXI_zhishengbei; ++tab) {
         std::vector<CellDataInfo*> list;
-        ChengHuUI::GetGuanXiPeoList(static_cast<FunGuanXI>(tab), list);
+        GuanXIUI::GetPeoList(static_cast<FunGuanXI>(tab), list);
         AddGuanXiInfo(list, static_cast<FunGuanXI>(tab));
     }
     {
         std::vector<CellDataInfo*> list;
-        ChengHuUI::GetFriendPeoList(PeoPleGuanXi_qinglv, list);
+        FriendUI::GetPeoList(PeoPleGuanXi_qinglv, list);
         AddGuanXiInfo(list, FunGuanXI_other);
     }
     {
         std::vector<CellDataInfo*> list;
-        ChengHuUI::GetFriendPeoList(PeoPleGuanXi_friend, list);
+        FriendUI::GetPeoList(PeoPleGuanXi_friend, list);
         AddGuanXiInfo(list, FunGuanXI_other);
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "people/FamilyManager.h"
+#include "people/ChengHuUI.h"
 #include "people/GuanXIUI.h"
 #include "people/JiChengSelPeoUI.h"
 #include "people/PeopleInfo.h"
@@ -25,6 +26,11 @@ PeopleInfo* Self() {
     return gdm && gdm->FamilyM() ? gdm->FamilyM()->SelfInfo : nullptr;
 }
 }  // namespace
+
+int64_t YiChanConfigUI::ShareOf(int64_t m, int share) {
+    // m * share / 100 without the product: the savings may run to 10^17 and more
+    return (m / 100) * share + (m % 100) * share / 100;
+}
 
 void YiChanConfigUI::Show() {
     Open();
@@ -62,9 +68,26 @@ void YiChanConfigUI::UpdateInfo(bool isinit) {
         if (spoucepeo) jichengrate[1].SetValue(s);
         if (!otherchildlist.empty()) jichengrate[2].SetValue(100 - Share(0) - Share(1));
     }
+    const std::string rate = LgManager::GetLgById(242);
+    rowText[0] = eng::Format("{0}：{1} \n{2}", LgManager::GetLgById(241), targetpeo ? targetpeo->GetName() : "", rate);
+    rowText[1] = spoucepeo ? eng::Format("{0}：{1} \n{2}",
+                                         ChengHuUI::GetChengHu(self && self->Sex ? type_z : type_q, false, false),
+                                         spoucepeo->GetName(), rate)
+                           : std::string();
+    rowText[2] = otherchildlist.empty()
+                     ? std::string()
+                     : eng::Format("{0}：{1} \n{2}", LgManager::GetLgById(243),
+                                   eng::Format(LgManager::GetLgById(247), otherchildlist.size()), rate);
+    for (int i = 0; i < 3; ++i) UpdateCell(i, rowText[i], Share(i), ShareOf(m, Share(i)));
     int rest = 100 - Share(0) - Share(1) - Share(2);
     jichengdestext = eng::Format("{0}\n{1}\n{2}", eng::Format(LgManager::GetLgById(244), CommonData::MoneySplit(m)),
                                  eng::Format(LgManager::GetLgById(245), rest), LgManager::GetLgById(246));
+    chenghutext = GuanXIUI::GetPeoChengHustr(targetpeo);
+}
+
+void YiChanConfigUI::UpdateCell(int row, const std::string& text, int share, int64_t amount) {
+    rowShown[row] = !text.empty();
+    rowNum[row] = rowShown[row] ? eng::Format("{0}% ({1})", share, CommonData::MoneySplit(amount)) : std::string();
 }
 
 void YiChanConfigUI::SliderClick(int type, int value) {
@@ -86,10 +109,12 @@ void YiChanConfigUI::SureClick() {
     if (MusicManager::Instance) MusicManager::Instance->PlayMusic(SoundType_btn);
     PalyAdsInfo info;
     info.asdState = AdsState_loadOk;
-    info.palyAdsCallBack = [this](PalyAdsInfo result) {
-        if (result.asdState == AdsState_playOk) HandleFenGeEvent();
-    };
+    info.palyAdsCallBack = [this](PalyAdsInfo result) { PlayAds_JiCheng(result); };
     if (AdsManager::Instance) AdsManager::Instance->PlayAds(info);
+}
+
+void YiChanConfigUI::PlayAds_JiCheng(PalyAdsInfo info) {
+    if (info.asdState == AdsState_playOk) HandleFenGeEvent();
 }
 
 void YiChanConfigUI::HandleFenGeEvent() {
@@ -108,20 +133,24 @@ void YiChanConfigUI::HandleFenGeEvent() {
     eng::Log::Info(eng::Format("配偶： 平均:{0} 最低忍耐:{1} 实际获得:{2} 「nao={3}」", avg, avg / 5.0f, r1,
                                spouseAngry ? 1 : 0));
     bool childrenAngry = false;
-    if (!spouseAngry && k > 0) {
-        float per = static_cast<float>(r2) / static_cast<float>(k);
-        childrenAngry = per < avg / 6.0f;
-        eng::Log::Info(eng::Format("孩子： 平均:{0} 最低忍耐:{1} 实际获得:{2} 「nao={3}」", avg, avg / 6.0f, per,
-                                   childrenAngry ? 2 : (spouseAngry ? 1 : 0)));
-    }
+    // with no other child there is no share per child: the line says 0
+    int per = k > 0 ? r2 / k : 0;
+    if (!spouseAngry && k > 0) childrenAngry = static_cast<float>(per) < avg / 6.0f;
+    eng::Log::Info(eng::Format("孩子： 平均:{0} 最低忍耐:{1} 实际获得:{2} 「nao={3}」", avg, avg / 6.0f, per,
+                               childrenAngry ? 2 : (spouseAngry ? 1 : 0)));
     if (!spouseAngry && !childrenAngry) {
         JichengMoney();
         return;
     }
     int c = spouseAngry ? 1 : k;
-    int d = eng::Random::Range(10, 39 - std::min(2 * c, 25));
+    int d = eng::Random::Range(10, 40 - std::min(2 * c, 25));
     int64_t loss = m / d;
     self->AddMoney(-loss);
+    if (spouseAngry) {
+        // the spouse's title comes from its kinship stamp: stamp it afresh
+        std::vector<CellDataInfo*> home;
+        GuanXIUI::GetPeoList(FunGuanXI_home, home);
+    }
     std::string msg = spouseAngry ? eng::Format(LgManager::GetLgById(345), spoucepeo->GetName(),
                                                 GuanXIUI::GetPeoChengHustr(spoucepeo), CommonData::MoneySplit(loss))
                                   : eng::Format(LgManager::GetLgById(346), CommonData::MoneySplit(loss));
@@ -152,17 +181,17 @@ void YiChanConfigUI::JichengMoney() {
     if (!self) return;
     int64_t m = self->Deposit();
     if (targetpeo) {
-        int64_t a = m * Share(0) / 100;
+        int64_t a = ShareOf(m, Share(0));
         targetpeo->AddMoney(a);
         eng::Log::Info("继承人获得:" + std::to_string(a));
     }
     if (spoucepeo) {
-        int64_t a = m * Share(1) / 100;
+        int64_t a = ShareOf(m, Share(1));
         spoucepeo->AddMoney(a);
         eng::Log::Info("配偶获得:" + std::to_string(a));
     }
     if (!otherchildlist.empty()) {
-        int64_t part = m * Share(2) / 100 / static_cast<int64_t>(otherchildlist.size());
+        int64_t part = ShareOf(m, Share(2)) / static_cast<int64_t>(otherchildlist.size());
         for (PeopleInfo* c : otherchildlist) {
             c->AddMoney(part);
             eng::Log::Info("其他孩子获得:" + std::to_string(part));

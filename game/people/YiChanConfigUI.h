@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsManager.h"
 #include "core/TempData.h"
 #include "ui/PlaceholderScreen.h"
 
@@ -30,6 +31,10 @@ public:
     void CancelClick();
     // Confirms after a rewarded video.
     void SureClick();
+    // The video's answer: only a completed one carries the division out.
+    void PlayAds_JiCheng(PalyAdsInfo info);
+    // Draws row 0 heir, 1 spouse, 2 the other children; an empty text hides it.
+    void UpdateCell(int row, const std::string& text, int share, int64_t amount);
     // The fairness check with its penalty, then the payout.
     void HandleFenGeEvent();
     int FenGeBoxCLick(int type);
@@ -41,6 +46,13 @@ public:
     std::vector<PeopleInfo*> otherchildlist;
     TempData jichengrate[3] = {TempData(true), TempData(true), TempData(true)};
     std::string jichengdestext;
+    std::string chenghutext;
+    // What the rows show: "继承人：name \n获得遗产比例" and "25% (¥250,000)".
+    std::string rowText[3];
+    std::string rowNum[3];
+    bool rowShown[3] = {};
 
+    // share percent of m, in whole yuan (m * share / 100 for any m).
+    static int64_t ShareOf(int64_t m, int share);
     int Share(int type) const { return static_cast<int>(jichengrate[type].GetShowValue()); }
 };

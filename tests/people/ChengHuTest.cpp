@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PeopleWorld.h"
+#include "people/GuanXIUI.h"
 
 TEST(ChengHuTest, TitleTable) {
     struct Case {
@@ -79,7 +80,7 @@ struct Clan {
 TEST(ChengHuTest, HomeTabOfAMarriedPlayerWithAMarriedSon) {
     Clan c;
     std::vector<CellDataInfo*> list;
-    ChengHuUI::GetGuanXiPeoList(FunGuanXI_home, list);
+    GuanXIUI::GetPeoList(FunGuanXI_home, list);
     EXPECT_EQ(PeopleWorld::Titles(list),
               (std::vector<std::string>{"爸爸", "妈妈", "妻子", "自己", "儿子", "儿媳妇"}));
 }

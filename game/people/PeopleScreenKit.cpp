@@ -1,0 +1,55 @@
+#include "people/PeopleScreenKit.h"
+
+#include "core/GameDataManager.h"
+#include "core/LgManager.h"
+#include "core/RecordManager.h"
+#include "economy/ChengJiuManager.h"
+#include "economy/TaskManager.h"
+#include "people/PeopleInfo.h"
+
+namespace PeopleScreenKit {
+
+void Sound(SoundType type) {
+    if (MusicManager::Instance) MusicManager::Instance->PlayMusic(type);
+}
+
+void ShowBox(const PopBoxInfo& info) {
+    if (PopBoxUI* box = GameContext::Box()) box->Show(info);
+}
+
+void ShowBox(const std::string& title, const std::string& des, std::initializer_list<int> btnTexts,
+             PopBoxDelegate cb) {
+    PopBoxInfo info(title);
+    info.des = des;
+    int k = 0;
+    for (int id : btnTexts)
+        if (k < PopBoxInfo::btnSize) info.btnTitle[static_cast<size_t>(k++)] = LgManager::GetLgById(id);
+    info.onClickEvent = std::move(cb);
+    ShowBox(info);
+}
+
+void HideBox() {
+    if (PopBoxUI* box = GameContext::Box()) box->Hide();
+}
+
+void CountTask(TaskType type) {
+    GameDataManager* d = GameContext::Data();
+    if (d && d->chengjiuM && d->chengjiuM->TaskM()) d->chengjiuM->TaskM()->AddTaskCount(type);
+}
+
+void Record(const std::string& text) {
+    GameDataManager* d = GameContext::Data();
+    if (d && d->recordM) d->recordM->AddRecord(text, 0);
+}
+
+int64_t CofToPlayer(const PeopleInfo* peo) {
+    PeopleInfo* self = GameContext::Player();
+    return peo && self ? peo->GetCofById(self->PeoPleID) : 0;
+}
+
+void AddCofToPlayer(PeopleInfo* peo, int64_t v) {
+    PeopleInfo* self = GameContext::Player();
+    if (peo && self) peo->AddCof(self->PeoPleID, v);
+}
+
+}  // namespace PeopleScreenKit
