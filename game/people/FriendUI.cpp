@@ -28,6 +28,15 @@ int LoverCount(const PeopleInfo* p) {
     return p->GetLoversList(list);
 }
 
+// Leaving someone costs the player 1..3 conscience, then 1..3 fame.
+std::vector<PeoAttrInfo> LoseConscienceAndFame(PeopleInfo* self) {
+    std::vector<PeoAttrInfo> changes;
+    changes.emplace_back(PeoAttr_lx, -R(1, 4));
+    changes.emplace_back(PeoAttr_ms, -R(1, 4));
+    self->AddPeoAttr(changes);
+    return changes;
+}
+
 bool IsLover(const PeopleInfo* p) { return p->TempChengHu == type_bf || p->TempChengHu == type_gf; }
 
 }  // namespace
@@ -261,10 +270,7 @@ int FriendUI::SureJieHunEvent(int button) {
 int FriendUI::BreakUp() {
     PeopleInfo* self = GameContext::Player();
     PeopleInfo* peo = selDateInfo;
-    std::vector<PeoAttrInfo> changes;
-    changes.emplace_back(PeoAttr_lx, -R(1, 4));
-    changes.emplace_back(PeoAttr_ms, -R(1, 4));
-    self->AddPeoAttr(changes);
+    std::vector<PeoAttrInfo> changes = LoseConscienceAndFame(self);
     std::string des = eng::Format(LgManager::GetLgById(168), peo->GetName()) + "\n" + DataEnum::PeoAttrChange(changes);
     ShowResult("", des);
     FamilyManager::FenShou(self, peo);
@@ -277,10 +283,7 @@ int FriendUI::BreakUp() {
 int FriendUI::EndContact() {
     PeopleInfo* self = GameContext::Player();
     PeopleInfo* peo = selDateInfo;
-    std::vector<PeoAttrInfo> changes;
-    changes.emplace_back(PeoAttr_lx, -R(1, 4));
-    changes.emplace_back(PeoAttr_ms, -R(1, 4));
-    self->AddPeoAttr(changes);
+    std::vector<PeoAttrInfo> changes = LoseConscienceAndFame(self);
     ShowResult("", eng::Format(LgManager::GetLgById(169), peo->GetName()) + "\n" + DataEnum::PeoAttrChange(changes));
     FamilyManager::ShanChu(self, peo);
     return 1;

@@ -57,15 +57,7 @@ void GuanXIUI::FuncNodeClick(int index) {
 
 void GuanXIUI::SetGuanXiFun(FunGuanXI guanxi) {
     curguanxifun = guanxi;
-    for (int i = 0; i < FunGuanXI_count; ++i) {
-        eng::Toggle* t = functogarr[i];
-        if (!t) continue;
-        bool on = i == curguanxifun;
-        t->SetIsOn(on, false);
-        if (eng::Node* label = t->node()->TryFind("Label"))
-            if (auto* text = label->Get<eng::Text>())
-                text->SetColor(on ? eng::Color{255, 255, 255, 255} : eng::Color{8, 155, 171, 255});
-    }
+    kit::SelectTab(functogarr, FunGuanXI_count, curguanxifun);
 }
 
 void GuanXIUI::SelDeathState() {

@@ -57,15 +57,7 @@ void JiChengSelPeoUI::UpdateInfo() {
 
 void JiChengSelPeoUI::SetGuanXiFun(FunGuanXI tab) {
     curguanxifun = tab;
-    for (int i = 0; i < FunGuanXI_count; ++i) {
-        eng::Toggle* t = functogarr[i];
-        if (!t) continue;
-        bool on = i == tab;
-        t->SetIsOn(on, false);
-        if (eng::Node* label = t->node()->TryFind("Label"))
-            if (auto* text = label->Get<eng::Text>())
-                text->SetColor(on ? eng::Color{255, 255, 255, 255} : eng::Color{8, 155, 171, 255});
-    }
+    kit::SelectTab(functogarr, FunGuanXI_count, curguanxifun);
 }
 
 void JiChengSelPeoUI::FuncNodeClick(int index) {

@@ -5,6 +5,8 @@
 #include "core/RecordManager.h"
 #include "economy/ChengJiuManager.h"
 #include "economy/TaskManager.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Widgets.h"
 #include "people/PeopleInfo.h"
 
 namespace PeopleScreenKit {
@@ -50,6 +52,17 @@ int64_t CofToPlayer(const PeopleInfo* peo) {
 void AddCofToPlayer(PeopleInfo* peo, int64_t v) {
     PeopleInfo* self = GameContext::Player();
     if (peo && self) peo->AddCof(self->PeoPleID, v);
+}
+
+void SelectTab(eng::Toggle* const* toggles, int count, int on) {
+    for (int i = 0; i < count; ++i) {
+        eng::Toggle* t = toggles[i];
+        if (!t) continue;
+        t->SetIsOn(i == on, false);
+        if (eng::Node* label = t->node()->TryFind("Label"))
+            if (auto* text = label->Get<eng::Text>())
+                text->SetColor(i == on ? eng::Color{255, 255, 255, 255} : eng::Color{8, 155, 171, 255});
+    }
 }
 
 }  // namespace PeopleScreenKit

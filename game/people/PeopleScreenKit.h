@@ -12,6 +12,7 @@
 #include "ui/PopBoxUI.h"
 
 class PeopleInfo;
+namespace eng { class Toggle; }
 
 namespace PeopleScreenKit {
 
@@ -28,5 +29,8 @@ void Record(const std::string& text);
 // The person's affection toward the player (0 without a player or an entry).
 int64_t CofToPlayer(const PeopleInfo* peo);
 void AddCofToPlayer(PeopleInfo* peo, int64_t v);
+// Turns on the tab of index `on` and off the others (those bound), with the
+// label white on the chosen tab and teal on the others.
+void SelectTab(eng::Toggle* const* toggles, int count, int on);
 
 }  // namespace PeopleScreenKit

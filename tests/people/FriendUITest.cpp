@@ -35,13 +35,6 @@ struct Friends : RelativesWorld {
         ui.UpdateInfo();
         ui.DateCellClick(p, 0);
     }
-    int Press(const std::string& caption) {
-        const auto& b = Box()->funcBtn;
-        for (size_t i = 0; i < b.size(); ++i)
-            if (b[i].active && b[i].text == caption) return Box()->popBoxInfo.onClickEvent(static_cast<int>(i));
-        ADD_FAILURE() << "no button " << caption;
-        return -1;
-    }
 };
 
 const std::vector<std::string> kOutings = {"逛街 (体力18)", "钓鱼 (体力12)", "约个饭局 (体力13)", "看电影 (体力14)",

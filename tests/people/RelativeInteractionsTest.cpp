@@ -14,14 +14,6 @@ namespace {
 struct Relatives : RelativesWorld {
     GuanXIUI ui;
     Relatives() { ui.Init(); }
-    // Opens the menu of the person on the tab and presses the button with this caption.
-    int Press(const std::string& caption) {
-        const auto& b = Box()->funcBtn;
-        for (size_t i = 0; i < b.size(); ++i)
-            if (b[i].active && b[i].text == caption) return Box()->popBoxInfo.onClickEvent(static_cast<int>(i));
-        ADD_FAILURE() << "no button " << caption;
-        return -1;
-    }
     void Tap(PeopleInfo* p, FunGuanXI tab = FunGuanXI_home, int code = 0) {
         ui.SetGuanXiFun(tab);
         ui.UpdateInfo();  // stamps the persons of the tab

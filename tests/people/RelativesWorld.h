@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "PeopleWorld.h"
 #include "ads/AdsManager.h"
 #include "economy/WorkInfo.h"
@@ -55,6 +57,14 @@ struct RelativesWorld : PeopleWorld {
         for (const auto& b : Box()->funcBtn)
             if (b.active) out.push_back(b.text);
         return out;
+    }
+    // Presses the shown button with this caption; -1 when there is none.
+    int Press(const std::string& caption) {
+        const auto& b = Box()->funcBtn;
+        for (size_t i = 0; i < b.size(); ++i)
+            if (b[i].active && b[i].text == caption) return Box()->popBoxInfo.onClickEvent(static_cast<int>(i));
+        ADD_FAILURE() << "no button " << caption;
+        return -1;
     }
     // The son at a senior school, science stream.
     void SonAtSeniorSchool() {
