@@ -4,26 +4,17 @@
 #include <memory>
 #include <string>
 
-#include "core/IUIManager.h"
 #include "core/ScreenRegistry.h"
+#include "ui/ScreenBase.h"
 
-namespace eng { class Node; }
+namespace eng { class Node; class Text; }
 
 enum LogType : int {
     LogType_good = 0,
     LogType_error = 1,
 };
 
-// What the toast shows; a view draws it.
-class LogView {
-public:
-    virtual ~LogView() = default;
-    virtual void SetActive(bool active) = 0;
-    virtual void BringToFront() = 0;
-    virtual void Refresh() = 0;
-};
-
-class LogUI : public IUIManager, public IShowingScreen {
+class LogUI : public ScreenBase, public IShowingScreen {
 public:
     static constexpr float ShowSeconds = 1.5f;
     static constexpr const char* SequenceId = "showId";
@@ -34,20 +25,15 @@ public:
     // Stops a pending hide that would reach a destroyed toast.
     ~LogUI() override;
 
-    void Init() override;
-    void Show() override;
-    void Hide() override;
+    using ScreenBase::Show;
     // Shows des for 1.5 s, replacing the toast on screen; both kinds look the same.
     void Show(const std::string& des, LogType type);
-    bool IsShowIng() const override { return isActive_; }
+    bool IsShowIng() const override { return ScreenBase::IsShowIng(); }
 
-    void SetView(LogView* view) { view_ = view; }
     // Draws the toast on its layout ("log": pill/desText). False when the
     // part is missing (the toast then stays a model only).
     bool BindNode(eng::Node* root);
 
 private:
-    std::unique_ptr<LogView> nodeView_;
-    bool isActive_ = false;
-    LogView* view_ = nullptr;
+    eng::Text* text_ = nullptr;  // null until bound
 };

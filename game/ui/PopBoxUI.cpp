@@ -6,93 +6,57 @@
 #include "core/LgManager.h"
 #include "core/MusicManager.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Widgets.h"
 
-namespace {
-
-eng::Text* TextOf(eng::Node* n) { return n ? n->GetComponentInChildren<eng::Text>() : nullptr; }
-
-// The box on its scene nodes.
-class PopBoxNodeView : public PopBoxView {
-public:
-    PopBoxNodeView(PopBoxUI& box, eng::Node* root) : box_(box), root_(root) {}
-    bool Bind() {
-        eng::Node* plane = root_->TryFind("plane");
-        eng::Node* list = plane ? plane->TryFind("btnlist") : nullptr;
-        if (!plane || !list) return false;
-        title_ = TextOf(plane->TryFind("title"));
-        des_ = TextOf(plane->TryFind("des"));
-        version_ = TextOf(plane->TryFind("footer/version"));
-        date_ = TextOf(plane->TryFind("footer/date"));
-        grid_ = list->Get<eng::GridLayout>();
-        for (int k = 0; k < PopBoxInfo::btnSize; ++k) {
-            eng::Node* b = list->TryFind(std::to_string(k));
-            if (!b) return false;
-            buttons_[k] = b;
-            eng::Node* label = b->TryFind("Text");
-            labels_[k] = label ? label->Get<eng::Text>() : TextOf(b);
-            if (eng::Button* btn = b->Get<eng::Button>()) {
-                PopBoxUI* box = &box_;
-                btn->onClick = [box, k] { box->BtnClickEvent(k); };
-            }
-        }
-        return true;
-    }
-    void SetActive(bool active) override { root_->SetActive(active); }
-    void BringToFront() override { root_->SetAsLastSibling(); }
-    void Refresh() override {
-        if (title_) title_->SetText(box_.titletext);
-        if (des_) des_->SetText(box_.destext);
-        if (version_) version_->SetText(box_.versionText);
-        if (date_) date_->SetText(box_.rilitext);
-        if (grid_) grid_->SetCellWidth(box_.btngridCellWidth);
-        for (int k = 0; k < PopBoxInfo::btnSize; ++k) {
-            buttons_[k]->SetActive(box_.funcBtn[k].active);
-            if (labels_[k] && box_.funcBtn[k].active) labels_[k]->SetText(box_.funcBtn[k].text);
-        }
-    }
-
-private:
-    PopBoxUI& box_;
-    eng::Node* root_;
-    eng::Text* title_ = nullptr;
-    eng::Text* des_ = nullptr;
-    eng::Text* version_ = nullptr;
-    eng::Text* date_ = nullptr;
-    eng::GridLayout* grid_ = nullptr;
-    std::array<eng::Node*, PopBoxInfo::btnSize> buttons_{};
-    std::array<eng::Text*, PopBoxInfo::btnSize> labels_{};
-};
-
-}  // namespace
-
-PopBoxUI::PopBoxUI() = default;
+PopBoxUI::PopBoxUI() : ScreenBase(nullptr, "popbox") {}
 PopBoxUI::~PopBoxUI() = default;
 
 bool PopBoxUI::BindNode(eng::Node* root) {
     if (!root) return false;
-    auto view = std::make_unique<PopBoxNodeView>(*this, root);
-    if (!view->Bind()) return false;
-    nodeView_ = std::move(view);
-    view_ = nodeView_.get();
-    view_->SetActive(isActive_);
+    eng::Node* before = Root();
+    AttachRoot(root);
+    auto parts = std::make_unique<Parts>();
+    try {
+        auto textIn = [this](std::string_view path) {
+            eng::Text* text = Part(path)->GetComponentInChildren<eng::Text>();
+            if (!text) return Part<eng::Text>(path);  // fails with the path
+            return text;
+        };
+        parts->title = textIn("plane/title");
+        parts->des = textIn("plane/des");
+        parts->version = textIn("plane/footer/version");
+        parts->date = textIn("plane/footer/date");
+        parts->grid = Part<eng::GridLayout>("plane/btnlist");
+        for (int k = 0; k < PopBoxInfo::btnSize; ++k) {
+            const std::string path = "plane/btnlist/" + std::to_string(k);
+            parts->buttons[k] = Part(path);
+            eng::Node* label = parts->buttons[k]->TryFind("Text");
+            parts->labels[k] = label ? label->Get<eng::Text>() : textIn(path);
+            OnClick(path, [this, k] { BtnClickEvent(k); });
+        }
+    } catch (const eng::LayoutError& e) {
+        eng::Log::Error(e.what());
+        AttachRoot(before);
+        return false;
+    }
+    parts_ = std::move(parts);
     return true;
 }
 
-void PopBoxUI::Init() { Hide(); }
-
-void PopBoxUI::Show() {
-    isActive_ = true;
-    if (view_) {
-        view_->SetActive(true);
-        view_->BringToFront();
+void PopBoxUI::Refresh() {
+    if (!parts_) return;
+    parts_->title->SetText(titletext);
+    parts_->des->SetText(destext);
+    parts_->version->SetText(versionText);
+    parts_->date->SetText(rilitext);
+    parts_->grid->SetCellWidth(btngridCellWidth);
+    for (int k = 0; k < PopBoxInfo::btnSize; ++k) {
+        parts_->buttons[k]->SetActive(funcBtn[k].active);
+        if (parts_->labels[k] && funcBtn[k].active) parts_->labels[k]->SetText(funcBtn[k].text);
     }
-}
-
-void PopBoxUI::Hide() {
-    isActive_ = false;
-    if (view_) view_->SetActive(false);
 }
 
 void PopBoxUI::Show(const PopBoxInfo& info) {
@@ -118,14 +82,14 @@ void PopBoxUI::Show(const PopBoxInfo& info) {
     ::GameDataManager* data = GameManager::GameDataManager();
     TimeInfo t = data ? data->GetTimeInfo() : CommonData::GetTimeInfo(1);
     rilitext = eng::Format("{0}-{1}", t.month, t.day);
-    if (view_) view_->Refresh();
+    Refresh();
     Show();
 }
 
 void PopBoxUI::UpdateDes(const std::string& strDes) {
     popBoxInfo.des = strDes;
     destext = strDes;
-    if (view_) view_->Refresh();
+    Refresh();
 }
 
 int PopBoxUI::ShownButtonCount() const {

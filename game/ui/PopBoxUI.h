@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "core/IUIManager.h"
 #include "core/ScreenRegistry.h"
+#include "ui/ScreenBase.h"
 
-namespace eng { class Node; }
+namespace eng { class GridLayout; class Node; class Text; }
 
 // Gets the index (0..7) of the pressed button; 0 lets the box close, any
 // other value leaves it open.
@@ -28,17 +28,7 @@ struct PopBoxInfo {
     explicit PopBoxInfo(std::string _title) : title(std::move(_title)) {}
 };
 
-// What the box shows; a view draws it.
-class PopBoxView {
-public:
-    virtual ~PopBoxView() = default;
-    virtual void SetActive(bool active) = 0;
-    virtual void BringToFront() = 0;
-    // The texts, the buttons or the cell width changed.
-    virtual void Refresh() = 0;
-};
-
-class PopBoxUI : public IUIManager, public IShowingScreen {
+class PopBoxUI : public ScreenBase, public IShowingScreen {
 public:
     PopBoxUI();
     ~PopBoxUI() override;
@@ -59,20 +49,15 @@ public:
     PopBoxInfo popBoxInfo;     // the request now shown
     float btngridCellWidth = WideCellWidth;
 
-    // ---- IUIManager ----
-    void Init() override;
-    void Show() override;
-    void Hide() override;
-
+    using ScreenBase::Show;
     void Show(const PopBoxInfo& info);
     // The press of button nType.
     void BtnClickEvent(int nType);
-    bool IsShowIng() const override { return isActive_; }
+    bool IsShowIng() const override { return ScreenBase::IsShowIng(); }
     void UpdateDes(const std::string& strDes);
     // Buttons shown by the current request.
     int ShownButtonCount() const;
 
-    void SetView(PopBoxView* view) { view_ = view; }
     // Draws the box on its layout ("popbox": plane/title, plane/des,
     // plane/btnlist with the buttons "0".."7" and their "Text", plane/footer/
     // version and plane/footer/date) and wires the buttons to BtnClickEvent.
@@ -80,7 +65,17 @@ public:
     bool BindNode(eng::Node* root);
 
 private:
-    std::unique_ptr<PopBoxView> nodeView_;
-    bool isActive_ = false;
-    PopBoxView* view_ = nullptr;
+    // The texts, the buttons and the cell width onto the bound parts.
+    void Refresh();
+
+    struct Parts {
+        eng::Text* title = nullptr;
+        eng::Text* des = nullptr;
+        eng::Text* version = nullptr;
+        eng::Text* date = nullptr;
+        eng::GridLayout* grid = nullptr;
+        std::array<eng::Node*, PopBoxInfo::btnSize> buttons{};
+        std::array<eng::Text*, PopBoxInfo::btnSize> labels{};
+    };
+    std::unique_ptr<Parts> parts_;  // null until bound
 };

@@ -42,6 +42,11 @@ void ScreenBase::OnClick(std::string_view path, std::function<void()> fn) {
     Part<eng::Button>(path)->onClick = std::move(fn);
 }
 
+void ScreenBase::AttachRoot(eng::Node* root) {
+    root_ = root;
+    if (root_) root_->SetActive(isShow_);
+}
+
 void ScreenBase::Missing(std::string_view path, const char* what) const {
     throw eng::LayoutError("layouts/" + layoutName_ + ".xml", 0, "part \"" + std::string(path) + "\" " + what);
 }

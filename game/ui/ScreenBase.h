@@ -79,6 +79,9 @@ protected:
     }
     // Binds the Button at path to fn.
     void OnClick(std::string_view path, std::function<void()> fn);
+    // For a screen made before its layout (the message box and the toast,
+    // which the scene root owns): puts it on root, shown or hidden as it is.
+    void AttachRoot(eng::Node* root);
 
     // Shared by many screens.
     static void PlayBackSound();

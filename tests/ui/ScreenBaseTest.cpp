@@ -34,15 +34,9 @@ TEST(ScreenBaseTest, EveryScreenOfTheTableShowsOnTopAndHides) {
         IUIManager* screen = env.Root().GetScreen(row.id);
         ASSERT_NE(screen, nullptr);
         EXPECT_STREQ(ScreenClassName(row.id), row.className);
+        // Every screen is on the base, the scene root's own box and toast included.
         auto* base = dynamic_cast<ScreenBase*>(screen);
-        if (!base) {
-            // The message box and the toast are the scene root's own.
-            auto* showing = dynamic_cast<IShowingScreen*>(screen);
-            ASSERT_NE(showing, nullptr);
-            screen->Hide();
-            EXPECT_FALSE(showing->IsShowIng());
-            continue;
-        }
+        ASSERT_NE(base, nullptr);
         ASSERT_NE(base->Root(), nullptr);
         EXPECT_EQ(base->LayoutName(), row.layoutName);
         base->Show();
