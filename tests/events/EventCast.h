@@ -350,3 +350,10 @@ inline std::vector<EventEntry> AllEventClasses() {
         {"GiveMoenyToPlayerEvent", false, [](EventCast& c) -> P { c.NewPlayer(false, 23); return std::make_unique<GiveMoenyToPlayerEvent>(c.day); }},
     };
 }
+
+// The entry of that class, built on the cast.
+inline std::unique_ptr<GameEvent> MakeEventClass(EventCast& cast, const std::string& name) {
+    for (const EventEntry& e : AllEventClasses())
+        if (e.name == name) return e.make(cast);
+    return nullptr;
+}
