@@ -10,6 +10,7 @@
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/ui/Types.h"
 #include "people/PeopleInfo.h"
 
 // ---------------------------------------------------------------- calendar
@@ -215,6 +216,16 @@ bool CommonData::IsHaveSameValue(const std::vector<int>& targetlist, int newkey)
         if (v == newkey) return true;
     }
     return false;
+}
+
+bool CommonData::IsCollisionWIthRect(const eng::Rect& rect1, const eng::Rect& rect2) {
+    const float x1 = rect1.x, y1 = rect1.y, w1 = rect1.w, h1 = rect1.h;
+    const float x2 = rect2.x, y2 = rect2.y, w2 = rect2.w, h2 = rect2.h;
+    if (x1 >= x2 && w2 <= x1 - x2) return false;
+    if (x1 <= x2 && w1 <= x2 - x1) return false;
+    if (y1 >= y2 && h1 <= y1 - y2) return false;
+    if (y1 <= y2 && h2 <= y2 - y1) return false;
+    return true;
 }
 
 std::string CommonData::TimeToStr(int s) {

@@ -11,7 +11,7 @@
 
 #include "core/TimeInfo.h"
 
-namespace eng { class RandomGen; }
+namespace eng { class RandomGen; struct Rect; }
 class PeopleInfo;
 
 enum BloodType : int {
@@ -92,6 +92,10 @@ public:
 
     // ---- small helpers and formatting ----
     static bool IsHaveSameValue(const std::vector<int>& targetlist, int newkey);
+    // Whether two rectangles overlap. Each is (x, y, width, height) with (x, y)
+    // its left and top edge and y growing upward; rectangles that only touch
+    // do not collide.
+    static bool IsCollisionWIthRect(const eng::Rect& rect1, const eng::Rect& rect2);
     // "hh:mm:ss" of a number of seconds (hours may have more digits).
     static std::string TimeToStr(int s);
     // Digits grouped by threes with ","; a leading "-" is kept in front.

@@ -1,16 +1,12 @@
 #include "events/ShiLiCeShiEvent.h"
 
-#include "core/CommonData.h"
 #include "core/DataEnum.h"
-#include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
-#include "engine/Format.h"
 #include "engine/Random.h"
 #include "events/EventHelpers.h"
-#include "people/FamilyManager.h"
+#include "events/minigames/HanZIGameUI.h"
 #include "people/PeopleInfo.h"
-#include "people/TianFuManager.h"
 
 ShiLiCeShiEvent::ShiLiCeShiEvent(int beginTime) : GameEvent(beginTime) {
     EndDay = -1;
@@ -18,18 +14,26 @@ ShiLiCeShiEvent::ShiLiCeShiEvent(int beginTime) : GameEvent(beginTime) {
     Priority = low;
 }
 
-// The spotting game is not playable yet: the test's result is drawn.
 bool ShiLiCeShiEvent::Update(int day) {
     if (!EventHelpers::PlayerOrStop(this)) return false;
     std::string text = LgManager::GetEventLgById(129);
     EventHelpers::RecordAndShow(text, {EventHelpers::OkText()}, [this](int) {
-        bool issucess = eng::Random::Range(0, 100) < 50;
-        int a = eng::Random::Range(1, 4);
-        std::vector<PeoAttrInfo> changes{PeoAttrInfo(PeoAttr_xq, issucess ? a : -a)};
-        if (PeopleInfo* p = GameContext::Player()) p->AddPeoAttr(changes);
-        std::string out = LgManager::GetEventLgById(issucess ? 130 : 131) + "\n" + DataEnum::PeoAttrChange(changes);
-        EventHelpers::Conclude(this, out);
+        // The game opens over the notice, which stays up under it: leaving
+        // the game by its back button returns here, and OK starts it again.
+        auto* game = GameManager::Instance ? GameManager::Instance->GetScreen<HanZIGameUI>(ScreenId_HanZIGameUI) : nullptr;
+        if (game) {
+            game->Show();
+            game->gameEndCallback = [this](bool issucess) { GameEndCallback(issucess); };
+        }
         return 1;
     });
     return true;
+}
+
+void ShiLiCeShiEvent::GameEndCallback(bool issucess) {
+    int a = eng::Random::Range(1, 4);
+    std::vector<PeoAttrInfo> changes{PeoAttrInfo(PeoAttr_xq, issucess ? a : -a)};
+    if (PeopleInfo* p = GameContext::Player()) p->AddPeoAttr(changes);
+    std::string out = LgManager::GetEventLgById(issucess ? 130 : 131) + "\n" + DataEnum::PeoAttrChange(changes);
+    EventHelpers::Conclude(this, out);
 }

@@ -1,14 +1,36 @@
 #pragma once
-// The result box of the mini-games. The full screen is not drawn yet: the shared
-// placeholder layout stands for it.
-#include <functional>
+// The result box shared by the timed mini-games: success or failure with the
+// game's text, one retry paid by a rewarded ad, and the confirmation that
+// hands the outcome back to the game. The games write IsSuccess and TryNum
+// directly: opening a game sets TryNum to 1 and IsSuccess to false.
+#include "ads/AdsManager.h"
+#include "events/minigames/GameResultInfo.h"
+#include "ui/ScreenBase.h"
 
-#include "ui/PlaceholderScreen.h"
+namespace eng { class Text; }
 
-using SamllGameDelegate = std::function<void(bool)>;
-
-class GameResultUI : public PlaceholderScreen {
+class GameResultUI : public ScreenBase {
 public:
-    static constexpr const char* Purpose = "游戏结果";
-    explicit GameResultUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
+    static constexpr const char* LayoutFile = "gameresult";
+    explicit GameResultUI(eng::Node* root = nullptr);
+
+    GameResultInfo resultinfo;
+    bool IsSuccess = false;
+    int TryNum = 0;
+
+    void Init() override;
+    void Show() override;
+    void Show(const GameResultInfo& info);
+    void UpdateInfo();
+    void Result_SureClick();
+    void Rssult_TryAgainClick();
+    void TryAgain_PlayAdsCallBack(PalyAdsInfo info);
+    void GameReusltEvent(int type);
+
+private:
+    eng::Node* result_sure = nullptr;
+    eng::Node* result_tryagain = nullptr;
+    eng::Node* result_sucess = nullptr;
+    eng::Node* result_fail = nullptr;
+    eng::Text* result_destext = nullptr;
 };
