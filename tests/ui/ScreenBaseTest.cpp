@@ -19,6 +19,10 @@
 #include "engine/Resources.h"
 #include "engine/Xml.h"
 #include "engine/ui/Layout.h"
+#include "events/minigames/CarGameUI.h"
+#include "events/minigames/GameResultUI.h"
+#include "events/minigames/HanZIGameUI.h"
+#include "events/minigames/TaoTuoGame.h"
 #include "ui/FlyUI.h"
 #include "ui/FuncUI.h"
 #include "ui/PlaceholderScreen.h"
@@ -78,6 +82,8 @@ const std::map<std::string, Build>& BuiltScreens() {
     static const std::map<std::string, Build> screens = {
         {"load", Builder<LoadUI>()},   {"func", Builder<FuncUI>()}, {"newlife", Builder<NewLifeUI>()},
         {"set", Builder<SetUI>()},     {"shop", Builder<ShopingUI>()}, {"fly", Builder<FlyUI>()},
+        {"hanzigame", Builder<HanZIGameUI>()}, {"taotuogame", Builder<TaoTuoGame>()},
+        {"cargame", Builder<CarGameUI>()},     {"gameresult", Builder<GameResultUI>()},
         {"placeholder", Builder<PlaceholderScreenForTest>()},
     };
     return screens;
