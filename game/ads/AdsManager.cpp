@@ -1,6 +1,7 @@
 #include "ads/AdsManager.h"
 
 #include "ads/RewardAdsCellInfo.h"
+#include "core/GameContext.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
@@ -11,7 +12,6 @@
 #include "engine/Scheduler.h"
 #include "engine/Settings.h"
 #include "engine/ads/RewardVideoSdk.h"
-#include "ui/LogUI.h"
 
 AdsManager* AdsManager::Instance = nullptr;
 std::string AdsManager::adsappid;
@@ -132,8 +132,7 @@ void AdsManager::Finish(const Request& req) {
             }
         }
     } else {
-        if (GameManager::Instance && GameManager::Instance->LogUI())
-            GameManager::Instance->LogUI()->Show(LgManager::GetPlayAdsLog(info.asdState), LogType_error);
+        GameContext::Toast(LgManager::GetPlayAdsLog(info.asdState), true);
     }
     if (info.palyAdsCallBack) info.palyAdsCallBack(info);
 }

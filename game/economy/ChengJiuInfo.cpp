@@ -1,5 +1,6 @@
 #include "economy/ChengJiuInfo.h"
 
+#include "core/GameContext.h"
 #include "core/CommonData.h"
 #include "core/DataEnum.h"
 #include "core/GameDataManager.h"
@@ -9,7 +10,6 @@
 #include "engine/Format.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
-#include "ui/LogUI.h"
 
 namespace {
 ChengJiuManager* Manager() {
@@ -73,6 +73,5 @@ void ChengJiuInfo::LingQuReward() {
         else if (r.type == RewardType_life) self->DateOfYuJiDead += static_cast<int32_t>(r.rewardvalue);
     }
     m->SetHadLingQu(ChengJiutype);
-    if (GameManager::Instance && GameManager::Instance->LogUI())
-        GameManager::Instance->LogUI()->Show(GetRewardStr(), LogType_good);
+    GameContext::Toast(GetRewardStr(), false);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameContext.h"
 #include "core/CommonData.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
@@ -9,7 +10,6 @@
 #include "engine/Random.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
-#include "ui/LogUI.h"
 
 const std::vector<TaskTempInfo>& TaskManager::taskTempInfo_arr() {
     static const std::vector<TaskTempInfo> t = {
@@ -69,8 +69,7 @@ void TaskManager::LingQuReward(int type, int64_t v) {
     if (type == TaskReward_money) self->AddMoney(v);
     else if (type >= TaskReward_qs && type <= TaskReward_xq) self->AddPeoAttr(static_cast<PeoAttr>(type - 1), static_cast<int>(v));
     else if (type == TaskReward_life) self->DateOfYuJiDead += static_cast<int32_t>(v);
-    if (GameManager::Instance && GameManager::Instance->LogUI())
-        GameManager::Instance->LogUI()->Show(GetTaskRewardName(type, v), LogType_good);
+    GameContext::Toast(GetTaskRewardName(type, v), false);
 }
 
 std::string TaskManager::Save() {

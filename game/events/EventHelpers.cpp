@@ -13,7 +13,6 @@
 #include "people/FamilyManager.h"
 #include "people/PeoPleListUI.h"
 #include "people/PeopleInfo.h"
-#include "ui/LogUI.h"
 
 namespace EventHelpers {
 

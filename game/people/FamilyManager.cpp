@@ -22,7 +22,6 @@
 #include "school/SchoolInfo.h"
 #include "school/SchoolLearnInfo.h"
 #include "school/SchoolManager.h"
-#include "ui/LogUI.h"
 
 namespace {
 
@@ -146,8 +145,7 @@ bool FamilyManager::SelfDespotIsEnough(int64_t m, bool isTips) const {
     if (m == 0) return true;
     int64_t d = SelfInfo ? SelfInfo->Deposit() : 0;
     if (d < m && isTips) {
-        if (GameManager::Instance && GameManager::Instance->LogUI())
-            GameManager::Instance->LogUI()->Show(LgManager::GetLgById(39), LogType_error);
+        GameContext::Toast(LgManager::GetLgById(39), true);
     }
     return d >= m;
 }

@@ -55,6 +55,11 @@ TEST(ScreenBaseTest, EveryScreenOfTheTableShowsOnTopAndHides) {
             if (!o || o == base || other.id == ScreenId_FlyUI || !o->Root()->ActiveSelf()) continue;
             EXPECT_GT(base->Root()->SiblingIndex(), o->Root()->SiblingIndex()) << other.className;
         }
+        // One screen not built yet, as the player sees it.
+        if (row.id == ScreenId_ChengHuUI) {
+            env.T().Frames(1);
+            EXPECT_TRUE(env.T().Screenshot("placeholder_chenghu"));
+        }
         base->Hide();
         EXPECT_FALSE(base->IsShowIng());
         EXPECT_FALSE(base->Root()->ActiveSelf());
