@@ -6,7 +6,7 @@ set -euo pipefail
 GAME_PKGS=(build-essential cmake pkg-config
            libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
            libcurl4-openssl-dev libssl-dev libpugixml-dev libfontconfig-dev
-           fontconfig fonts-wqy-microhei ca-certificates python3)
+           fontconfig fonts-wqy-microhei fonts-dejavu-core ca-certificates python3)
 TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev)
 case "${1:-}" in
   --game) PKGS=("${GAME_PKGS[@]}") ;;

@@ -20,7 +20,43 @@ struct FontState {
     bool ready = false;
     std::string file;
     std::map<int, TTF_Font*> sizes;
+    // A Latin font for the few signs the Chinese font lacks (superscript
+    // digits ...); "" when none is installed.
+    std::string fallbackFile;
+    std::map<int, TTF_Font*> fallbackSizes;
+    // Answers of InMainFont (asked for every glyph drawn).
+    std::unordered_map<char32_t, bool> inMain;
 };
+
+TTF_Font* OpenAt(const std::string& file, std::map<int, TTF_Font*>& sizes, int px) {
+    if (px < 4) px = 4;
+    if (px > 400) px = 400;
+    auto it = sizes.find(px);
+    if (it != sizes.end()) return it->second;
+    TTF_Font* f = TTF_OpenFontIndex(file.c_str(), px, 0);
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    sizes[px] = f;
+    return f;
+}
+
+// DejaVu Sans (Debian: fonts-dejavu-core), or what fontconfig offers for it.
+std::string FindFallbackFont(const std::string& main) {
+    if (!FcInit()) return "";
+    std::string found;
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans:style=Book"));
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res;
+    if (FcPattern* m = FcFontMatch(nullptr, pat, &res)) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch) found = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(m);
+    }
+    FcPatternDestroy(pat);
+    std::string ext = found.size() > 4 ? found.substr(found.size() - 4) : "";
+    if (found == main || (ext != ".ttf" && ext != ".otf" && ext != ".ttc")) return "";
+    return found;
+}
 
 FontState& S() {
     static FontState s;
@@ -107,7 +143,9 @@ bool Fonts::Init(std::string* error) {
     s.file = file;
     s.sizes[kMeasureSize] = probe;
     s.ready = true;
-    Log::Info("字体: " + file);
+    s.fallbackFile = FindFallbackFont(file);
+    if (!s.fallbackFile.empty() && !OpenAt(s.fallbackFile, s.fallbackSizes, kMeasureSize)) s.fallbackFile.clear();
+    Log::Info("字体: " + file + (s.fallbackFile.empty() ? "" : " (补充符号: " + s.fallbackFile + ")"));
     return true;
 }
 
@@ -118,23 +156,54 @@ void Fonts::Shutdown() {
     if (!s.ready) return;
     for (auto& [size, f] : s.sizes) TTF_CloseFont(f);
     s.sizes.clear();
+    for (auto& [size, f] : s.fallbackSizes)
+        if (f) TTF_CloseFont(f);
+    s.fallbackSizes.clear();
+    s.fallbackFile.clear();
+    s.inMain.clear();
     s.ready = false;
     s.file.clear();
 }
 
 const std::string& Fonts::FontFile() { return S().file; }
 
+bool Fonts::HasGlyph(char32_t cp) {
+    if (InMainFont(cp)) return true;
+    TTF_Font* f = FallbackAtSize(kMeasureSize);
+    return f && cp <= 0x10FFFF && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp)) != 0;
+}
+
+std::u32string Fonts::MissingGlyphs(std::u32string_view text) {
+    std::u32string missing;
+    for (char32_t c : text) {
+        if (c < 0x20 || c == 0x7F) continue;
+        if (missing.find(c) != std::u32string::npos) continue;
+        if (!HasGlyph(c)) missing += c;
+    }
+    return missing;
+}
+
 TTF_Font* Fonts::AtSize(int px) {
     FontState& s = S();
     if (!s.ready) return nullptr;
-    if (px < 4) px = 4;
-    if (px > 400) px = 400;
-    auto it = s.sizes.find(px);
-    if (it != s.sizes.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(s.file.c_str(), px, 0);
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    s.sizes[px] = f;
-    return f;
+    return OpenAt(s.file, s.sizes, px);
+}
+
+TTF_Font* Fonts::FallbackAtSize(int px) {
+    FontState& s = S();
+    if (!s.ready || s.fallbackFile.empty()) return nullptr;
+    return OpenAt(s.fallbackFile, s.fallbackSizes, px);
+}
+
+bool Fonts::InMainFont(char32_t cp) {
+    FontState& s = S();
+    if (!s.ready || cp > 0x10FFFF) return false;
+    auto it = s.inMain.find(cp);
+    if (it != s.inMain.end()) return it->second;
+    TTF_Font* f = AtSize(kMeasureSize);
+    bool has = f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp)) != 0;
+    s.inMain.emplace(cp, has);
+    return has;
 }
 
 }  // namespace eng

@@ -1,7 +1,10 @@
 #pragma once
 // The CJK font the game's texts are drawn with: the "fontFile" setting, or a
 // Chinese sans font found through fontconfig (Debian: fonts-wqy-microhei).
+// The few signs it lacks (superscript digits ...) are drawn from a Latin
+// fallback font, DejaVu Sans (fonts-dejavu-core), when one is installed.
 #include <string>
+#include <string_view>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -20,6 +23,15 @@ public:
     static std::string FindCjkFont();
     // The font at a pixel size (opened once per size), nullptr when not ready.
     static TTF_Font* AtSize(int pixels);
+    // The fallback font at a pixel size; nullptr when there is none.
+    static TTF_Font* FallbackAtSize(int pixels);
+    // Whether the game's font, or else the fallback, has a glyph for the
+    // code point (false before Init); InMainFont asks the game's font alone.
+    static bool HasGlyph(char32_t cp);
+    static bool InMainFont(char32_t cp);
+    // The characters of a text the font has no glyph for, each once, in the
+    // order they first appear (line breaks, tabs and other controls excepted).
+    static std::u32string MissingGlyphs(std::u32string_view text);
     // Message naming what to install.
     static std::string MissingFontMessage();
 };

@@ -345,6 +345,11 @@ void SdlRenderer::DoDrawTriangles(const std::vector<UIVertex>& cv, const std::ve
     SDL_RenderGeometry(impl_->r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
+// A sign the game's font lacks and the fallback font has.
+static bool UsesFallback(char32_t cp) {
+    return cp >= 0x80 && !Fonts::InMainFont(cp) && Fonts::HasGlyph(cp);
+}
+
 void SdlRenderer::DoDrawText(const TextLayoutResult& text, Vec2 topLeft, float scale, float degrees) {
     if (text.glyphs.empty()) return;
     int px = static_cast<int>(std::lround(text.fontSize * scale * ppu_));
@@ -360,13 +365,14 @@ void SdlRenderer::DoDrawText(const TextLayoutResult& text, Vec2 topLeft, float s
     size_t i = 0;
     const auto& gs = text.glyphs;
     while (i < gs.size()) {
-        // Gather a run: same line, same colour, no blank in between.
+        // Gather a run: same line, same colour, same font, no blank in between.
         const LaidGlyph& first = gs[i];
         run.clear();
         float next = first.x;
         size_t j = i;
+        const bool fallback = UsesFallback(first.cp);
         while (j < gs.size() && gs[j].centerY == first.centerY && gs[j].color == first.color &&
-               std::fabs(gs[j].x - next) < 0.5f) {
+               std::fabs(gs[j].x - next) < 0.5f && UsesFallback(gs[j].cp) == fallback) {
             AppendUtf8(run, gs[j].cp);
             next = gs[j].x + GlyphAdvance(gs[j].cp, text.fontSize);
             ++j;
@@ -376,14 +382,18 @@ void SdlRenderer::DoDrawText(const TextLayoutResult& text, Vec2 topLeft, float s
         key.assign(reinterpret_cast<const char*>(&px), sizeof px);
         key.append(reinterpret_cast<const char*>(&first.color), sizeof first.color);
         key += text.bold ? 'b' : 'n';
+        key += fallback ? 'f' : 'm';
         key += run;
+        TTF_Font* runFont = fallback ? Fonts::FallbackAtSize(px) : font;
+        if (!runFont) continue;
+        const int runH = fallback ? TTF_FontHeight(runFont) : fh;
         auto it = impl_->runs.find(key);
         if (it == impl_->runs.end()) {
             RunTex rt;
-            if (text.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-            SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.c_str(),
+            if (text.bold) TTF_SetFontStyle(runFont, TTF_STYLE_BOLD);
+            SDL_Surface* s = TTF_RenderUTF8_Blended(runFont, run.c_str(),
                                                     SDL_Color{first.color.r, first.color.g, first.color.b, 255});
-            if (text.bold) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+            if (text.bold) TTF_SetFontStyle(runFont, TTF_STYLE_NORMAL);
             if (s) {
                 rt.tex = SDL_CreateTextureFromSurface(impl_->r, s);
                 rt.w = s->w;
@@ -399,12 +409,12 @@ void SdlRenderer::DoDrawText(const TextLayoutResult& text, Vec2 topLeft, float s
         SDL_SetTextureAlphaMod(rt.tex, first.color.a);
         if (degrees == 0) {
             SDL_Rect d{static_cast<int>(std::lround(ox + first.x * k)),
-                       static_cast<int>(std::lround(oy + first.centerY * k - fh / 2.0f)), rt.w, rt.h};
+                       static_cast<int>(std::lround(oy + first.centerY * k - runH / 2.0f)), rt.w, rt.h};
             SDL_RenderCopy(impl_->r, rt.tex, nullptr, &d);
         } else {
             // The run's centre turned about the text's corner, then the run
             // turned about its centre.
-            float dx = first.x * k + rt.w / 2.0f, dy = first.centerY * k - fh / 2.0f + rt.h / 2.0f;
+            float dx = first.x * k + rt.w / 2.0f, dy = first.centerY * k - runH / 2.0f + rt.h / 2.0f;
             float rad = degrees * static_cast<float>(M_PI) / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
             float cx = ox + dx * cs + dy * sn, cy = oy - dx * sn + dy * cs;
             SDL_FRect d{cx - rt.w / 2.0f, cy - rt.h / 2.0f, static_cast<float>(rt.w), static_cast<float>(rt.h)};
