@@ -51,6 +51,7 @@
 #include "events/YaTengEvent.h"
 #include "events/YearEndJieSuanEvent.h"
 #include "events/ZhouSuiSelfEvent.h"
+#include "names/PeopleName.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
@@ -68,7 +69,11 @@ struct EventCast {
     PeopleInfo* Person(bool female, int age) {
         PeopleInfo* p = gdm->PeopleM()->GeneralPeopleInfo(true);
         p->Sex = female;
-        p->dateofBirth = day - age * 360 - 30;
+        int surname = 0, name = 0;
+        PeopleName::RandomFullName(female, surname, name);
+        p->SurnameId = surname;
+        p->NameId = name;
+        p->dateofBirth = day - age * 360 - (age > 0 ? 30 : 0);
         p->DateOfYuJiDead = day + 100 * 360;
         for (int i = 0; i < PeoAttr_count; ++i) p->SetPeoAttr(static_cast<PeoAttr>(i), 100);
         return p;
