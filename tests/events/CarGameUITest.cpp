@@ -45,6 +45,35 @@ TEST(CarGameUITest, HoldingALeftControlMovesOnlyTheLeftCar) {
     EXPECT_EQ(w.car->car_left.Node()->anchoredPosition.x, 405);
 }
 
+TEST(CarGameUITest, TwoFingersHoldBothControlsAndAReleaseOutsideStillCounts) {
+    MiniGameWorld w;
+    Start(w);
+    ASSERT_TRUE(w.t->Press("cargame/footer/leftarrow", 1));
+    ASSERT_TRUE(w.t->Press("cargame/footer/rightarrow", 2));
+    EXPECT_EQ(w.car->car_left.Node()->anchoredPosition.x, 135);
+    EXPECT_EQ(w.car->car_right.Node()->anchoredPosition.x, 945);
+    // The first finger slides off onto the road and lets go there.
+    w.t->MoveTo("cargame/road", 1);
+    w.t->Release(1);
+    EXPECT_EQ(w.car->car_left.Node()->anchoredPosition.x, 405);
+    EXPECT_EQ(w.car->car_right.Node()->anchoredPosition.x, 945);
+    w.t->Release(2);
+    EXPECT_EQ(w.car->car_right.Node()->anchoredPosition.x, 675);
+}
+
+TEST(CarGameUITest, KeysHoldTheControlsOnADesktop) {
+    MiniGameWorld w;
+    Start(w);
+    w.t->KeyDown(eng::Key::A);
+    w.t->KeyDown(eng::Key::Right);
+    EXPECT_EQ(w.car->car_left.Node()->anchoredPosition.x, 135);
+    EXPECT_EQ(w.car->car_right.Node()->anchoredPosition.x, 945);
+    w.t->KeyUp(eng::Key::A);
+    EXPECT_EQ(w.car->car_left.Node()->anchoredPosition.x, 405);
+    w.t->KeyUp(eng::Key::Right);
+    EXPECT_EQ(w.car->car_right.Node()->anchoredPosition.x, 675);
+}
+
 TEST(CarGameUITest, TheRoadScrollsThirtyAFrame) {
     MiniGameWorld w;
     // No obstacle anywhere: every roll misses, every step is 49.

@@ -5,6 +5,8 @@
 #include "core/CommonData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/ui/KeyListener.h"
+#include "engine/ui/PressActions.h"
 #include "engine/ui/Widgets.h"
 
 namespace {
@@ -30,6 +32,25 @@ CarGameUI::CarGameUI(eng::Node* root) : MiniGamePanel(root, LayoutFile) {
     zhangaiwuRootNode = Part("road/zhangaiwu");
     zhangaiwutemplate = Part("road/zhangaiwu/template");
     Part<eng::Image>("road/zhangaiwu/template");
+    // Each control is held by its own finger; the release counts wherever
+    // the finger is by then.
+    eng::PressActions::Bind(Root(), {{"CarMoveCLick_Down", [this](int t) { CarMoveCLick_Down(t); }},
+                                     {"CarMoveCLick_Up", [this](int t) { CarMoveCLick_Up(t); }}});
+    // One mouse cannot hold both controls: on a desktop A / Left and D / Right
+    // hold them.
+    auto* keys = Root()->AddComponent<eng::KeyListener>();
+    keys->onKeyDown = [this](eng::Key k) {
+        if (int side = KeySide(k); side >= 0) CarMoveCLick_Down(side);
+    };
+    keys->onKeyUp = [this](eng::Key k) {
+        if (int side = KeySide(k); side >= 0) CarMoveCLick_Up(side);
+    };
+}
+
+int CarGameUI::KeySide(eng::Key key) {
+    if (key == eng::Key::A || key == eng::Key::Left) return 0;
+    if (key == eng::Key::D || key == eng::Key::Right) return 1;
+    return -1;
 }
 
 int CarGameUI::GetXPos(CarDir dir, CarState state) {

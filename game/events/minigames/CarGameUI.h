@@ -12,7 +12,7 @@
 #include "events/minigames/MiniGamePanel.h"
 #include "events/minigames/PosInfo.h"
 
-namespace eng { class Image; class Text; }
+namespace eng { class Image; class Text; enum class Key; }
 
 class CarGameUI : public MiniGamePanel {
 public:
@@ -55,6 +55,8 @@ protected:
 
 private:
     CarZhangAiWu* TakeZhangAiWu();
+    // The control a key holds: 0 left, 1 right, -1 none.
+    static int KeySide(eng::Key key);
     eng::Image* Arrow(int type) const;
 
     eng::Node* leftarrow = nullptr;
