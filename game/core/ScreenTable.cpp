@@ -85,7 +85,7 @@ constexpr std::array<ScreenRow, ScreenId_count> kRows = {{
     SCREEN_ROW(HanZIGameUI, "hanzigameui", "hanzigame"),
     SCREEN_ROW(TaoTuoGame, "taotuogameui", "taotuogame"),
     SCREEN_ROW(CarGameUI, "cargameui", "cargame"),
-    SCREEN_ROW(XiaoHeiWuUI, "xiaoheiwuui", "placeholder"),
+    SCREEN_ROW(XiaoHeiWuUI, "xiaoheiwuui", "xiaoheiwu"),
     SCREEN_ROW(GameResultUI, "gameresultui", "gameresult"),
     SCREEN_ROW(FlyUI, "flyui", "fly"),
     SCREEN_ROW(FriendUI, "friendui", "placeholder"),

@@ -1,6 +1,6 @@
 #pragma once
-// The mini-games on a test canvas: the scene root with the three game panels
-// and the result box built on their layouts, the rewarded-ad service without
+// The mini-games on a test canvas: the scene root with the detention screen,
+// the three game panels and the result box built on their layouts, the rewarded-ad service without
 // ad units (a video is granted at once), a player, virtual time.
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/TestDriver.h"
 #include "engine/ui/Widgets.h"
+#include "events/XiaoHeiWuUI.h"
 #include "events/minigames/CarGameUI.h"
 #include "events/minigames/GameResultUI.h"
 #include "events/minigames/HanZIGameUI.h"
@@ -28,6 +29,7 @@
 #include "people/PeopleInfo.h"
 #include "people/PeopleManager.h"
 #include "support/ScratchFolder.h"
+#include "ui/LayoutWidgets.h"
 #include "ui/PopBoxUI.h"
 
 class MiniGameWorld {
@@ -41,16 +43,20 @@ public:
         eng::Log::SetQuiet(true);
         eng::Scheduler::Clear();
         eng::ads::RewardVideoSdk::Reset();
+        LayoutWidgets::Register();
         t = std::make_unique<eng::TestDriver>();
         gm = std::make_unique<GameManager>();
+        auto x = std::make_unique<XiaoHeiWuUI>(eng::LoadLayout(XiaoHeiWuUI::LayoutFile, t->Root()));
         auto h = std::make_unique<HanZIGameUI>(eng::LoadLayout(HanZIGameUI::LayoutFile, t->Root()));
         auto g = std::make_unique<TaoTuoGame>(eng::LoadLayout(TaoTuoGame::LayoutFile, t->Root()));
         auto c = std::make_unique<CarGameUI>(eng::LoadLayout(CarGameUI::LayoutFile, t->Root()));
         auto b = std::make_unique<GameResultUI>(eng::LoadLayout(GameResultUI::LayoutFile, t->Root()));
+        xiaoheiwu = x.get();
         hanzi = h.get();
         taotuo = g.get();
         car = c.get();
         box = b.get();
+        gm->RegisterScreen(ScreenId_XiaoHeiWuUI, std::move(x));
         gm->RegisterScreen(ScreenId_HanZIGameUI, std::move(h));
         gm->RegisterScreen(ScreenId_TaoTuoGame, std::move(g));
         gm->RegisterScreen(ScreenId_CarGameUI, std::move(c));
@@ -86,6 +92,7 @@ public:
     std::unique_ptr<AdsManager> ads;
     GameDataManager* gdm = nullptr;
     PeopleInfo* player = nullptr;
+    XiaoHeiWuUI* xiaoheiwu = nullptr;
     HanZIGameUI* hanzi = nullptr;
     TaoTuoGame* taotuo = nullptr;
     CarGameUI* car = nullptr;

@@ -19,6 +19,7 @@
 #include "engine/Resources.h"
 #include "engine/Xml.h"
 #include "engine/ui/Layout.h"
+#include "events/XiaoHeiWuUI.h"
 #include "events/minigames/CarGameUI.h"
 #include "events/minigames/GameResultUI.h"
 #include "events/minigames/HanZIGameUI.h"
@@ -89,6 +90,7 @@ const std::map<std::string, Build>& BuiltScreens() {
         {"set", Builder<SetUI>()},     {"shop", Builder<ShopingUI>()}, {"fly", Builder<FlyUI>()},
         {"hanzigame", Builder<HanZIGameUI>()}, {"taotuogame", Builder<TaoTuoGame>()},
         {"cargame", Builder<CarGameUI>()},     {"gameresult", Builder<GameResultUI>()},
+        {"xiaoheiwu", Builder<XiaoHeiWuUI>()},
         {"placeholder", Builder<PlaceholderScreenForTest>()},
     };
     return screens;
