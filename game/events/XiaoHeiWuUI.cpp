@@ -19,9 +19,6 @@ XiaoHeiWuUI::XiaoHeiWuUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
     if (!Root()) return;
     timetext = Part<eng::Text>("panel/timetext");
     dateScroList = Part<ScroViewList>("list");
-    Part<eng::Text>("list/Viewport/Content/row/name");
-    Part<eng::Text>("list/Viewport/Content/row/tili");
-    Part<eng::Text>("list/Viewport/Content/row/des");
     OnClick("backbtn", [this] { BackClick(); });
 }
 
