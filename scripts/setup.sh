@@ -2,6 +2,8 @@
 # Installs what the game needs to build and run on Debian 12 (as root or through sudo).
 #   bash scripts/setup.sh         everything: the game, the tests and the benchmarks
 #   bash scripts/setup.sh --game  only what building and playing the game needs
+#   bash scripts/setup.sh --pictures  also what redrawing the pictures needs
+#                                     (python3 scripts/draw_pictures.py)
 set -euo pipefail
 GAME_PKGS=(build-essential cmake pkg-config
            libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
@@ -11,7 +13,8 @@ TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev)
 case "${1:-}" in
   --game) PKGS=("${GAME_PKGS[@]}") ;;
   "") PKGS=("${GAME_PKGS[@]}" "${TEST_PKGS[@]}") ;;
-  *) echo "usage: bash scripts/setup.sh [--game]" >&2; exit 2 ;;
+  --pictures) PKGS=("${GAME_PKGS[@]}" "${TEST_PKGS[@]}" python3-pil) ;;
+  *) echo "usage: bash scripts/setup.sh [--game | --pictures]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${PKGS[@]}"; do

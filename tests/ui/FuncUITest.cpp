@@ -81,9 +81,9 @@ TEST(FuncUITest, HeaderOfAMinorShowsTheParentsSavings) {
     EXPECT_EQ(env.T().GetText("saferect/funcui/header/postext"), p->GetPlaceName() + "  (父母存款: ¥0)");
     EXPECT_EQ(env.T().GetText("saferect/funcui/header/agetext"), "17岁");
     EXPECT_EQ(env.Func()->nametext->color, eng::Color(246, 207, 46));
-    // The constellation picture has no file here: the placeholder stands in.
+    // The constellation picture is drawn from its file.
     EXPECT_EQ(env.Func()->xingzuoimg->Sprite(), DataEnum::GetXZFile(p->GetXingZuo()));
-    EXPECT_FALSE(env.Func()->xingzuoimg->SpriteFound());
+    EXPECT_TRUE(env.Func()->xingzuoimg->SpriteFound());
     EXPECT_EQ(env.Func()->xingzuoimg->label, p->GetXingZuoName());
     env.T().Frames(1);
     EXPECT_TRUE(env.T().Screenshot("func_minor_orphan"));
