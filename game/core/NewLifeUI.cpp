@@ -35,6 +35,7 @@ NewLifeUI::~NewLifeUI() { eng::Scheduler::Kill(RevealId); }
 void NewLifeUI::Init() {
     if (Root()) dateScroList = Part<ScroViewList>("list");
     if (dateScroList) {
+        GuanXIUI::UsePersonRow(dateScroList);
         dateScroList->InitInfo();
         dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
         dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };

@@ -1,6 +1,8 @@
 #include "people/ChengHuUI.h"
 
 #include "core/GameContext.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Widgets.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "people/FamilyManager.h"
@@ -201,8 +203,21 @@ void ChengHuUI::GetSunBeiList(PeopleInfo* targetinfo, std::vector<CellDataInfo*>
     }
 }
 
+ChengHuUI::ChengHuUI(eng::Node* root) : ScreenBase(root, "chenghu") {
+    if (!Root()) return;
+    guanxiNode = Part<eng::Text>("panel/guanxitext");
+    chenghuNode = Part<eng::Text>("panel/chenghutext");
+    for (int k = 0; k < KeyCount; ++k) OnClick("panel/keys/" + std::to_string(k), [this, k] { GuanXiClick(k); });
+    OnClick("panel/ops/delbtn", [this] { DelClick(); });
+    OnClick("panel/ops/clearbtn", [this] { ClearAllClick(); });
+    OnClick("panel/ops/jisuanbtn", [this] { JiSuanClick(); });
+    OnClick("panel/backbtn", [this] { BackClick(); });
+}
+
 void ChengHuUI::Init() {
     guanxitext.clear();
     chenghutext = "---";
+    if (guanxiNode) guanxiNode->SetText(guanxitext);
+    if (chenghuNode) chenghuNode->SetText(chenghutext);
     Hide();
 }

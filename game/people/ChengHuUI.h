@@ -10,12 +10,14 @@
 
 #include "people/ChengHuType2.h"
 #include "people/PeopleInfo.h"
-#include "ui/PlaceholderScreen.h"
+#include "ui/ScreenBase.h"
 
-class ChengHuUI : public PlaceholderScreen {
+namespace eng { class Text; }
+
+class ChengHuUI : public ScreenBase {
 public:
-    static constexpr const char* Purpose = "称呼计算器";
-    explicit ChengHuUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
+    // root: the loaded layout chenghu.xml (null: no layout, as in tests).
+    explicit ChengHuUI(eng::Node* root = nullptr);
 
     // The title of a relation; an empty text outside 1..35.
     static std::string GetChengHu(ChengHuType2 type, bool sex, bool isbig);
@@ -34,6 +36,9 @@ public:
     // ---- the calculator panel ----
     std::string guanxitext;
     std::string chenghutext;
+    eng::Text* guanxiNode = nullptr;
+    eng::Text* chenghuNode = nullptr;
+    static constexpr int KeyCount = 12;
     void Init() override;
     // Back closes the panel without a sound.
     void BackClick() override { Hide(); }

@@ -41,13 +41,20 @@ bool IsLover(const PeopleInfo* p) { return p->TempChengHu == type_bf || p->TempC
 
 }  // namespace
 
+FriendUI::FriendUI(eng::Node* root) : ScreenBase(root, "friend") {
+    if (!Root()) return;
+    dateScroList = Part<ScroViewList>("list");
+    OnClick("backbtn", [this] { BackClick(); });
+}
+
 void FriendUI::Init() {
     if (dateScroList) {
+        GuanXIUI::UsePersonRow(dateScroList);
         dateScroList->InitInfo();
         dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
         dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
     }
-    Hide();
+    ScreenBase::Init();
 }
 
 void FriendUI::Show() {

@@ -4,16 +4,17 @@
 // affection, a confession, a proposal, a break-up, ending contact.
 #include <vector>
 
-#include "ui/PlaceholderScreen.h"
+#include "ui/ScreenBase.h"
 #include "people/PeopleInfo.h"
 #include "people/PlayInfo.h"
 
+class ScroViewCell;
 class ScroViewList;
 
-class FriendUI : public PlaceholderScreen {
+class FriendUI : public ScreenBase {
 public:
-    static constexpr const char* Purpose = "朋友";
-    explicit FriendUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
+    // root: the loaded layout friend.xml (null: no layout, as in tests).
+    explicit FriendUI(eng::Node* root = nullptr);
 
     void Init() override;
     // Opens refreshed, with the stamina bar.

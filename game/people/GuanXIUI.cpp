@@ -8,6 +8,7 @@
 #include "core/LgManager.h"
 #include "economy/WorkInfo.h"
 #include "engine/Format.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Widgets.h"
 #include "people/ChengHuUI.h"
@@ -22,10 +23,33 @@
 
 namespace kit = PeopleScreenKit;
 
+GuanXIUI::GuanXIUI(eng::Node* root) : ScreenBase(root, "guanxi") {
+    if (!Root()) return;
+    for (int i = 0; i < FunGuanXI_count; ++i) {
+        functogarr[i] = Part<eng::Toggle>("funcnode/Panel_" + std::to_string(i) + "/Toggle");
+        functogarr[i]->onValueChanged = [this, i](bool on) {
+            if (on && i != curguanxifun) FuncNodeClick(i);
+        };
+    }
+    deathtog = Part<eng::Toggle>("deathtog");
+    deathtog->onValueChanged = [this](bool) { SelDeathState(); };
+    dateScroList = Part<ScroViewList>("list");
+    OnClick("chenghubtn", [this] { ChengHuClick(); });
+    OnClick("backbtn", [this] { BackClick(); });
+}
+
+void GuanXIUI::UsePersonRow(ScroViewList* list) {
+    if (!list || list->cellTemplate || !list->node()) return;
+    eng::Node* row = eng::LoadLayout("personrow", list->node());
+    row->SetActive(false);
+    list->cellTemplate = row->Get<ScroViewCell>();
+}
+
 void GuanXIUI::Init() {
     for (eng::Toggle* t : functogarr)
         if (t) t->SetIsOn(false, false);
     if (dateScroList) {
+        UsePersonRow(dateScroList);
         dateScroList->InitInfo();
         dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
         dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };

@@ -7,19 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "ui/PlaceholderScreen.h"
+#include "ui/ScreenBase.h"
 #include "people/ChengHuType2.h"
 #include "people/HuDongInfo.h"
 
 namespace eng { class Toggle; }
+class CellDataInfo;
+class PeopleInfo;
+class ScroViewCell;
 class ScroViewList;
 class TianFuInfo;
 struct PalyAdsInfo;
 
-class GuanXIUI : public PlaceholderScreen {
+class GuanXIUI : public ScreenBase {
 public:
-    static constexpr const char* Purpose = "亲人";
-    explicit GuanXIUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
+    // root: the loaded layout guanxi.xml (null: no layout, as in tests).
+    explicit GuanXIUI(eng::Node* root = nullptr);
 
     // Binds the tabs, the show-dead switch and the list; leaves the screen
     // as it is: its owner decides when it shows.
@@ -62,6 +65,9 @@ public:
     static bool IsHideEditName;
     // "(title)" of the person's kinship stamp, or "" without a title.
     static std::string GetPeoChengHustr(PeopleInfo* info);
+    // Gives the list the shared person row (personrow.xml) as its template;
+    // once per list, before its InitInfo.
+    static void UsePersonRow(ScroViewList* list);
     // Draws one person row of a list.
     static void OnPeopleUpdateCell(ScroViewCell* cell, CellDataInfo* dataInfo, int type, int extdata);
 

@@ -13,10 +13,24 @@
 
 namespace kit = PeopleScreenKit;
 
+JiChengSelPeoUI::JiChengSelPeoUI(eng::Node* root) : ScreenBase(root, "jichengselpeo") {
+    if (!Root()) return;
+    for (int i = 0; i < FunGuanXI_count; ++i) {
+        functogarr[i] = Part<eng::Toggle>("funcnode/Panel_" + std::to_string(i) + "/Toggle");
+        functogarr[i]->onValueChanged = [this, i](bool on) {
+            if (on && i != curguanxifun) FuncNodeClick(i);
+        };
+    }
+    dateScroList = Part<ScroViewList>("list");
+    jichengdesNode = Part<eng::Text>("rule/jichengdestext");
+    OnClick("backbtn", [this] { BackClick(); });
+}
+
 void JiChengSelPeoUI::Init() {
     for (eng::Toggle* t : functogarr)
         if (t) t->SetIsOn(false, false);
     if (dateScroList) {
+        GuanXIUI::UsePersonRow(dateScroList);
         dateScroList->InitInfo();
         dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
         dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
@@ -53,6 +67,7 @@ void JiChengSelPeoUI::UpdateInfo() {
         if (dateScroList) dateScroList->UpdateShow(shownList_, false);
     }
     jichengdestext = eng::Format(LgManager::GetLgById(321), JCNeedCof());
+    if (jichengdesNode) jichengdesNode->SetText(jichengdestext);
 }
 
 void JiChengSelPeoUI::SetGuanXiFun(FunGuanXI tab) {

@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "ui/PlaceholderScreen.h"
+#include "ui/ScreenBase.h"
 #include "people/ChengHuType2.h"
 #include "ui/ScroViewList.h"
 
-namespace eng { class Toggle; }
+namespace eng { class Text; class Toggle; }
+class PeopleInfo;
 
-class JiChengSelPeoUI : public PlaceholderScreen {
+class JiChengSelPeoUI : public ScreenBase {
 public:
-    static constexpr const char* Purpose = "选择继承人";
-    explicit JiChengSelPeoUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
+    // root: the loaded layout jichengselpeo.xml (null: no layout, as in tests).
+    explicit JiChengSelPeoUI(eng::Node* root = nullptr);
 
     // Binds the tabs and the list; leaves the screen as it is: its owner
     // decides when it shows.
@@ -30,6 +31,7 @@ public:
     FunGuanXI curguanxifun = FunGuanXI_home;
     // The rule line under the list.
     std::string jichengdestext;
+    eng::Text* jichengdesNode = nullptr;
     // The pick callback: the tapped person and the row's button type.
     MyClickCellDelegate onDateClickEvent;
 

@@ -12,6 +12,8 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/ui/Node.h"
+#include "engine/ui/Widgets.h"
 #include "people/FamilyManager.h"
 #include "people/ChengHuUI.h"
 #include "people/GuanXIUI.h"
@@ -26,6 +28,23 @@ PeopleInfo* Self() {
     return gdm && gdm->FamilyM() ? gdm->FamilyM()->SelfInfo : nullptr;
 }
 }  // namespace
+
+YiChanConfigUI::YiChanConfigUI(eng::Node* root) : ScreenBase(root, "yichan") {
+    if (!Root()) return;
+    static const char* const rows[3] = {"rows/targetNode", "rows/spouceNode", "rows/otherchildNode"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string path = rows[i];
+        rowNode[i] = Part(path);
+        rowNameText[i] = Part<eng::Text>(path + "/name");
+        rowSlider[i] = Part<eng::Slider>(path + "/Slider");
+        rowNumText[i] = Part<eng::Text>(path + "/Slider/num");
+        rowSlider[i]->onValueChanged = [this, i](float) { SliderClick(i); };
+    }
+    chenghuNode = Part<eng::Text>("chenghutext");
+    jichengdesNode = Part<eng::Text>("summary/jichengdestext");
+    OnClick("surebtn", [this] { SureClick(); });
+    OnClick("cancelbtn", [this] { CancelClick(); });
+}
 
 int64_t YiChanConfigUI::ShareOf(int64_t m, int share) {
     // m * share / 100 without the product: the savings may run to 10^17 and more
@@ -83,11 +102,24 @@ void YiChanConfigUI::UpdateInfo(bool isinit) {
     jichengdestext = eng::Format("{0}\n{1}\n{2}", eng::Format(LgManager::GetLgById(244), CommonData::MoneySplit(m)),
                                  eng::Format(LgManager::GetLgById(245), rest), LgManager::GetLgById(246));
     chenghutext = GuanXIUI::GetPeoChengHustr(targetpeo);
+    if (chenghuNode) chenghuNode->SetText(chenghutext);
+    if (jichengdesNode) jichengdesNode->SetText(jichengdestext);
 }
 
 void YiChanConfigUI::UpdateCell(int row, const std::string& text, int share, int64_t amount) {
     rowShown[row] = !text.empty();
     rowNum[row] = rowShown[row] ? eng::Format("{0}% ({1})", share, CommonData::MoneySplit(amount)) : std::string();
+    if (!rowNode[row]) return;
+    rowNode[row]->SetActive(rowShown[row]);
+    if (!rowShown[row]) return;
+    rowNameText[row]->SetText(text);
+    rowSlider[row]->SetValue(static_cast<float>(share), false);
+    rowNumText[row]->SetText(rowNum[row]);
+}
+
+void YiChanConfigUI::SliderClick(int type) {
+    if (type < 0 || type > 2 || !rowSlider[type]) return;
+    SliderClick(type, static_cast<int>(rowSlider[type]->Value()));
 }
 
 void YiChanConfigUI::SliderClick(int type, int value) {

@@ -1,21 +1,23 @@
 #pragma once
 // The estate-split screen: after the player's death the savings are divided
 // between the heir, the living spouse and the other living children; the
-// houses go to the heir and the game goes on with the heir. The rows and
-// sliders are not drawn yet: the shared placeholder layout stands for the
-// screen, and the division runs on the shares held here.
+// houses go to the heir and the game goes on with the heir. One row with a
+// percentage slider per beneficiary; confirming costs a rewarded video.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ads/AdsManager.h"
 #include "core/TempData.h"
-#include "ui/PlaceholderScreen.h"
+#include "ui/ScreenBase.h"
 
-class YiChanConfigUI : public PlaceholderScreen {
+namespace eng { class Slider; class Text; }
+class PeopleInfo;
+
+class YiChanConfigUI : public ScreenBase {
 public:
-    static constexpr const char* Purpose = "遗产分配";
-    explicit YiChanConfigUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
+    // root: the loaded layout yichan.xml (null: no layout, as in tests).
+    explicit YiChanConfigUI(eng::Node* root = nullptr);
 
     void Show() override;
     // Back: the same as cancel.
@@ -27,6 +29,8 @@ public:
     void UpdateInfo(bool isinit);
     // A slider moved: type 0 heir, 1 spouse, 2 the other children; value 0..100.
     void SliderClick(int type, int value);
+    // The same with the row's slider value.
+    void SliderClick(int type);
     // Hides the screen; the heir picker stays open.
     void CancelClick();
     // Confirms after a rewarded video.
@@ -47,6 +51,13 @@ public:
     TempData jichengrate[3] = {TempData(true), TempData(true), TempData(true)};
     std::string jichengdestext;
     std::string chenghutext;
+    // The rows: targetNode, spouceNode, otherchildNode (null without a layout).
+    eng::Node* rowNode[3] = {};
+    eng::Text* rowNameText[3] = {};
+    eng::Slider* rowSlider[3] = {};
+    eng::Text* rowNumText[3] = {};
+    eng::Text* chenghuNode = nullptr;
+    eng::Text* jichengdesNode = nullptr;
     // What the rows show: "继承人：name \n获得遗产比例" and "25% (¥250,000)".
     std::string rowText[3];
     std::string rowNum[3];

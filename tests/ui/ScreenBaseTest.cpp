@@ -24,6 +24,11 @@
 #include "events/minigames/GameResultUI.h"
 #include "events/minigames/HanZIGameUI.h"
 #include "events/minigames/TaoTuoGame.h"
+#include "people/ChengHuUI.h"
+#include "people/FriendUI.h"
+#include "people/GuanXIUI.h"
+#include "people/JiChengSelPeoUI.h"
+#include "people/YiChanConfigUI.h"
 #include "ui/FlyUI.h"
 #include "ui/FuncUI.h"
 #include "ui/PlaceholderScreen.h"
@@ -91,6 +96,8 @@ const std::map<std::string, Build>& BuiltScreens() {
         {"hanzigame", Builder<HanZIGameUI>()}, {"taotuogame", Builder<TaoTuoGame>()},
         {"cargame", Builder<CarGameUI>()},     {"gameresult", Builder<GameResultUI>()},
         {"xiaoheiwu", Builder<XiaoHeiWuUI>()},
+        {"guanxi", Builder<GuanXIUI>()}, {"friend", Builder<FriendUI>()}, {"chenghu", Builder<ChengHuUI>()},
+        {"jichengselpeo", Builder<JiChengSelPeoUI>()}, {"yichan", Builder<YiChanConfigUI>()},
         {"placeholder", Builder<PlaceholderScreenForTest>()},
     };
     return screens;

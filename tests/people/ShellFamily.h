@@ -1,0 +1,85 @@
+#pragma once
+// A fixed family in the whole game, for the people screens' tests: the
+// player of 40 with a working wife, a dead father and a living mother, a son
+// of 16 at a senior school (science) and a daughter of 10, on 2066-04-11.
+#include "../ui/ShellTestEnv.h"
+#include "economy/WorkInfo.h"
+#include "people/PeopleManager.h"
+#include "school/SchoolInfo.h"
+#include "school/SchoolManager.h"
+
+struct ShellFamily {
+    static constexpr int kToday = 2066 * 360 - 359 + 100;  // 2066-04-11
+    static int DayOf(int y, int m, int d) { return (y - 1) * 360 + (m - 1) * 30 + d; }
+
+    ShellTestEnv& env;
+    PeopleInfo* self = nullptr;
+    PeopleInfo* wife = nullptr;
+    PeopleInfo* father = nullptr;
+    PeopleInfo* mother = nullptr;
+    PeopleInfo* son = nullptr;
+    PeopleInfo* daughter = nullptr;
+
+    explicit ShellFamily(ShellTestEnv& e) : env(e) {
+        PeopleManager* pm = env.Data()->peopleM.get();
+        env.Data()->Day = kToday;
+        auto make = [&](bool female, int birthday, int surname, int name) {
+            PeopleInfo* p = pm->GeneralPeopleInfo(true);
+            p->Sex = female;
+            p->dateofBirth = birthday;
+            p->DateOfYuJiDead = kToday + 100 * 360;
+            p->SurnameId = surname;
+            p->NameId = name;
+            p->PeoClass = PeoClass_yes;
+            for (int i = 0; i < PeoAttr_count; ++i) p->SetPeoAttr(static_cast<PeoAttr>(i), 60 + 13 * i);
+            return p;
+        };
+        father = make(false, kToday - 70 * 360, 3, 12);
+        mother = make(true, kToday - 68 * 360, 8, 40);
+        self = make(false, kToday - 40 * 360 - 20, 3, 120);
+        wife = make(true, kToday - 38 * 360, 15, 300);
+        son = make(false, DayOf(2050, 3, 5), 3, 77);
+        daughter = make(true, kToday - 10 * 360, 3, 901);
+        Marry(father, mother);
+        Parent(self, father, mother);
+        Marry(self, wife);
+        Parent(son, self, wife);
+        Parent(daughter, self, wife);
+        father->DateOfDead = kToday - 400;
+        wife->GetWorkInfo()->WorkId = WorkType_chushi;
+        SchoolInfo* si = son->GetSchoolInfo();
+        si->SchoolType = SchoolType_gaozhong_0;
+        si->IsFinish = false;
+        si->BeginDay = kToday - 200;
+        si->KeMuType = KeMuType_like;
+        daughter->XueLi = XueLi_xiaoxue;
+        self->SetInitDeposit(1000000);
+        env.Data()->familyM->ChangeSelfInfoKey(self);
+        env.Data()->familyM->SetTiLi(300);
+    }
+    static void Marry(PeopleInfo* a, PeopleInfo* b) {
+        a->AddSpouce(b);
+        b->AddSpouce(a);
+    }
+    static void Parent(PeopleInfo* c, PeopleInfo* f, PeopleInfo* m) {
+        if (f) {
+            c->SetFather(f);
+            f->AddChildren(c);
+        }
+        if (m) {
+            c->SetMother(m);
+            m->AddChildren(c);
+        }
+    }
+    // The captions of the shown box buttons, in slot order.
+    std::vector<std::string> Buttons() const {
+        std::vector<std::string> out;
+        for (const auto& b : env.Box()->funcBtn)
+            if (b.active) out.push_back(b.text);
+        return out;
+    }
+    void Shot(const std::string& name) {
+        env.T().Frames(2);
+        EXPECT_TRUE(env.T().Screenshot(name));
+    }
+};
