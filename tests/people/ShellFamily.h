@@ -3,6 +3,7 @@
 // player of 40 with a working wife, a dead father and a living mother, a son
 // of 16 at a senior school (science) and a daughter of 10, on 2066-04-11.
 #include "../ui/ShellTestEnv.h"
+#include "PeopleWorld.h"
 #include "economy/WorkInfo.h"
 #include "people/PeopleManager.h"
 #include "school/SchoolInfo.h"
@@ -40,11 +41,11 @@ struct ShellFamily {
         wife = make(true, kToday - 38 * 360, 15, 300);
         son = make(false, DayOf(2050, 3, 5), 3, 77);
         daughter = make(true, kToday - 10 * 360, 3, 901);
-        Marry(father, mother);
-        Parent(self, father, mother);
-        Marry(self, wife);
-        Parent(son, self, wife);
-        Parent(daughter, self, wife);
+        PeopleWorld::Marry(father, mother);
+        PeopleWorld::Parent(self, father, mother);
+        PeopleWorld::Marry(self, wife);
+        PeopleWorld::Parent(son, self, wife);
+        PeopleWorld::Parent(daughter, self, wife);
         father->DateOfDead = kToday - 400;
         wife->GetWorkInfo()->WorkId = WorkType_chushi;
         SchoolInfo* si = son->GetSchoolInfo();
@@ -56,20 +57,6 @@ struct ShellFamily {
         self->SetInitDeposit(1000000);
         env.Data()->familyM->ChangeSelfInfoKey(self);
         env.Data()->familyM->SetTiLi(300);
-    }
-    static void Marry(PeopleInfo* a, PeopleInfo* b) {
-        a->AddSpouce(b);
-        b->AddSpouce(a);
-    }
-    static void Parent(PeopleInfo* c, PeopleInfo* f, PeopleInfo* m) {
-        if (f) {
-            c->SetFather(f);
-            f->AddChildren(c);
-        }
-        if (m) {
-            c->SetMother(m);
-            m->AddChildren(c);
-        }
     }
     // The captions of the shown box buttons, in slot order.
     std::vector<std::string> Buttons() const {
