@@ -132,6 +132,22 @@ TEST(PeopleScreens, RelativesScreenRowsAndBoxes) {
     f.Shot("people_guanxi_dead");
     env.Box()->BtnClickEvent(0);
 
+    // intimacy and a quarrel with the wife
+    f.wife->SetCof(f.self->PeoPleID, 140);
+    ui->DateCellClick(f.wife, 0);
+    {
+        testsupport::ScriptedRandom draws({50, 0, 2, 3, 4, 0.9});  // one living child: room above 40
+        ui->QinMiEvent();
+    }
+    EXPECT_NE(env.Box()->destext.find("美好的时光"), std::string::npos);
+    f.Shot("people_guanxi_intimacy");
+    {
+        testsupport::ScriptedRandom draws({2, 3, 4, 15});
+        ui->ChaoJiaEvent();
+    }
+    f.Shot("people_guanxi_quarrel");
+    env.Box()->BtnClickEvent(0);
+
     // the divorce result
     f.wife->SetCof(f.self->PeoPleID, 80);
     ui->DateCellClick(f.wife, 0);
@@ -213,6 +229,13 @@ TEST(PeopleScreens, HeirPickerOverTheRebirthBoxAndTheEstateOverThePicker) {
     EXPECT_EQ(env.T().GetText("saferect/jichengselpeoui/rule/jichengdestext"),
               "非玩家子女需要\n好感度达到「-99+」才能被选为继承人！");
     f.Shot("people_heir_picker");
+    // back returns to the rebirth box, which opens the picker again
+    ASSERT_TRUE(env.T().Click("saferect/jichengselpeoui/backbtn"));
+    EXPECT_FALSE(picker->IsShowIng());
+    ASSERT_TRUE(env.Box()->IsShowIng());
+    EXPECT_EQ(env.Box()->funcBtn[1].text, "继承子女");
+    env.Box()->BtnClickEvent(1);
+    ASSERT_TRUE(picker->IsShowIng());
     // the grandchildren tab and back to the children
     ASSERT_TRUE(env.T().Click("saferect/jichengselpeoui/funcnode/Panel_4/Toggle"));
     EXPECT_EQ(picker->curguanxifun, FunGuanXI_sunbei);
