@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/LgManager.h"
+#include "engine/render/Font.h"
 #include "events/MiniGameWorld.h"
 #include "support/ScriptedRandom.h"
 
@@ -53,6 +54,15 @@ TEST(HanZIGameUITest, TheFiftyTwoPairsAreTheTable) {
         EXPECT_EQ(OneCodePoint(t[i].text1), kPairCodePoints[2 * i]);
         EXPECT_EQ(OneCodePoint(t[i].text2), kPairCodePoints[2 * i + 1]);
     }
+}
+
+TEST(HanZIGameUITest, TheFontHasEveryCharacterOfThePairs) {
+    std::string err;
+    ASSERT_TRUE(eng::Fonts::Init(&err)) << err;
+    for (char32_t cp : kPairCodePoints) EXPECT_TRUE(eng::Fonts::HasGlyph(cp)) << std::hex << static_cast<uint32_t>(cp);
+    // The rare ones among them.
+    for (char32_t cp : {U'淰', U'啱', U'挙', U'姫', U'吿', U'丏', U'苶', U'衹', U'袛'})
+        EXPECT_TRUE(eng::Fonts::HasGlyph(cp)) << std::hex << static_cast<uint32_t>(cp);
 }
 
 TEST(HanZIGameUITest, AllPairsCanBeDrawnAndTheDrawPicksTheRow) {
