@@ -1,12 +1,22 @@
 // Entry point of the game: opens the window and runs the frame loop.
 // `--sample` shows the engine's sample screen instead of the game.
+// `--minigame hanzi|taotuo|car` (developers) starts a fresh game and opens
+// that mini-game over it at once, without waiting for the date; a fresh life
+// is never confirmed, so nothing of it is saved.
 #include <cstring>
+#include <iostream>
+#include <string>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "core/GameStart.h"
 #include "engine/App.h"
+#include "engine/Log.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/SampleScreen.h"
+#include "events/minigames/CarGameUI.h"
+#include "events/minigames/HanZIGameUI.h"
+#include "events/minigames/TaoTuoGame.h"
 
 static int RunSample(int argc, char** argv) {
     eng::App app;
@@ -19,13 +29,44 @@ static int RunSample(int argc, char** argv) {
     return app.Run();
 }
 
+// Opens one mini-game over a fresh game; its outcome only goes to the log.
+static void OpenMiniGame(GameStart& game, const std::string& which) {
+    GameManager& gm = game.Root();
+    gm.RandomPlayerInfo();
+    gm.BeginGame();
+    auto report = [which](bool issucess) { eng::Log::Info("mini-game " + which + (issucess ? ": won" : ": lost")); };
+    if (which == "hanzi") {
+        auto* g = gm.GetScreen<HanZIGameUI>(ScreenId_HanZIGameUI);
+        g->Show();
+        g->gameEndCallback = report;
+    } else if (which == "taotuo") {
+        auto* g = gm.GetScreen<TaoTuoGame>(ScreenId_TaoTuoGame);
+        g->Show();
+        g->gameEndCallback = report;
+    } else {
+        gm.GetScreen<CarGameUI>(ScreenId_CarGameUI)->Show();
+    }
+}
+
 int main(int argc, char** argv) {
     std::vector<char*> args;
     bool sample = false;
+    std::string minigame;
     for (int i = 0; i < argc; ++i) {
-        if (i > 0 && std::strcmp(argv[i], "--sample") == 0) sample = true;
-        else args.push_back(argv[i]);
+        if (i > 0 && std::strcmp(argv[i], "--sample") == 0) {
+            sample = true;
+        } else if (i > 0 && std::strcmp(argv[i], "--minigame") == 0) {
+            minigame = i + 1 < argc ? argv[++i] : "";
+            if (minigame != "hanzi" && minigame != "taotuo" && minigame != "car") {
+                std::cerr << "--minigame needs hanzi, taotuo or car\n";
+                return 1;
+            }
+        } else {
+            args.push_back(argv[i]);
+        }
     }
     int n = static_cast<int>(args.size());
-    return sample ? RunSample(n, args.data()) : RunGame(n, args.data());
+    if (sample) return RunSample(n, args.data());
+    if (minigame.empty()) return RunGame(n, args.data());
+    return RunGame(n, args.data(), [minigame](GameStart& g) { OpenMiniGame(g, minigame); });
 }

@@ -102,7 +102,7 @@ void GameStart::Start() {
     gm_->Start();
 }
 
-int GameStart::RunGame(int argc, char** argv) {
+int GameStart::RunGame(int argc, char** argv, const std::function<void(GameStart&)>& afterStart) {
     // Diagnostics go to lifegame.log in the data folder as well as stderr.
     eng::Log::OpenDefaultFile();
     eng::App app;
@@ -111,6 +111,7 @@ int GameStart::RunGame(int argc, char** argv) {
     try {
         game = std::make_unique<GameStart>(app.GetCanvas());
         game->Start();
+        if (afterStart) afterStart(*game);
     } catch (const eng::LayoutError& e) {
         game.reset();
         return app.Fail(e.what());
@@ -122,4 +123,6 @@ int GameStart::RunGame(int argc, char** argv) {
     return rc;
 }
 
-int RunGame(int argc, char** argv) { return GameStart::RunGame(argc, argv); }
+int RunGame(int argc, char** argv, const std::function<void(GameStart&)>& afterStart) {
+    return GameStart::RunGame(argc, argv, afterStart);
+}

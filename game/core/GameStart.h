@@ -4,6 +4,7 @@
 // toast, the rewarded-ad service), starts it, and runs the window loop.
 //
 //   int main(int argc, char** argv) { return RunGame(argc, argv); }
+#include <functional>
 #include <memory>
 
 namespace eng { class Canvas; class Node; }
@@ -42,8 +43,9 @@ public:
     eng::Node* SafeRect() const { return saferect_; }
 
     // Opens the window, builds the game on it and runs the frame loop until
-    // the window closes (or --frames N frames ran); the exit code.
-    static int RunGame(int argc, char** argv);
+    // the window closes (or --frames N frames ran); the exit code. afterStart
+    // (when given) runs once the game has started, before the first frame.
+    static int RunGame(int argc, char** argv, const std::function<void(GameStart&)>& afterStart = {});
 
 private:
     std::unique_ptr<MusicManager> music_;
@@ -59,4 +61,4 @@ private:
 };
 
 // The game's entry: what main() calls.
-int RunGame(int argc, char** argv);
+int RunGame(int argc, char** argv, const std::function<void(GameStart&)>& afterStart = {});
