@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/CommonData.h"
+#include "core/FileTail.h"
 #include "core/IDataManager.h"
 #include "core/LgManager.h"
 #include "core/RecordManager.h"
@@ -147,8 +148,6 @@ std::string GameDataManager::SaveFileHeader() {
 
 namespace {
 
-std::string Trailer(const std::string& digest) { return "\n<tail  time=\"" + digest + "\"/>\n</tavilo>"; }
-
 // The state of one manager, kept aside while a file is read into the
 // manager itself; the manager object stays where it is.
 class KeptState {
@@ -201,8 +200,7 @@ std::string GameDataManager::BuildFileText() {
         std::string s = section.manager->Save();
         if (!s.empty()) body += s + "\n";
     }
-    std::string d = StrHadle::GetMD5Hash(body);
-    return body + Trailer(d);
+    return body + FileTail::For(body);
 }
 
 bool GameDataManager::SaveFile() {
@@ -253,16 +251,12 @@ int GameDataManager::OpenGameFile() {
 }
 
 int GameDataManager::LoadGameText(const std::string& text) {
-    const size_t offset = static_cast<size_t>(GetFileOffset());
-    if (text.size() < offset) {
-        eng::Log::Info("存档被修改过");
-        return -2;
-    }
     eng::Stopwatch sw;
     // The digest is checked on the raw text, before anything is parsed.
-    std::string d = StrHadle::GetMD5Hash(std::string_view(text).substr(0, text.size() - offset));
+    std::string d;
+    bool tailOk = FileTail::Check(text, &d);
     eng::Log::Info(eng::Format(" 计算文本md5时间 ={0}", sw.ElapsedMilliseconds()));
-    if (text.compare(text.size() - offset, offset, Trailer(d)) != 0) {
+    if (!tailOk) {
         eng::Log::Info("存档被修改过");
         return -2;
     }

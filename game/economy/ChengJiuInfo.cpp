@@ -1,7 +1,7 @@
 #include "economy/ChengJiuInfo.h"
 
-#include "core/GameContext.h"
 #include "core/CommonData.h"
+#include "core/GameContext.h"
 #include "core/DataEnum.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
@@ -62,16 +62,16 @@ std::string ChengJiuInfo::GetRewardStr() const {
     return "";
 }
 
-void ChengJiuInfo::LingQuReward() {
-    auto* gdm = GameManager::GameDataManager();
+bool ChengJiuInfo::LingQuReward() {
     ChengJiuManager* m = Manager();
-    if (!m) return;
+    PeopleInfo* self = GameContext::Player();
+    // Paid only to a living player, and recorded only once paid, so a claim
+    // never goes into a dead record.
+    if (!m || !PeopleInfo::IsCanUse(self)) return false;
     RewardInfo r = GetRewardInfo();
-    PeopleInfo* self = gdm->FamilyM() ? gdm->FamilyM()->SelfInfo : nullptr;
-    if (self) {
-        if (r.type == RewardType_money) self->AddMoney(r.rewardvalue);
-        else if (r.type == RewardType_life) self->DateOfYuJiDead += static_cast<int32_t>(r.rewardvalue);
-    }
+    if (r.type == RewardType_money) self->AddMoney(r.rewardvalue);
+    else if (r.type == RewardType_life) self->DateOfYuJiDead += static_cast<int32_t>(r.rewardvalue);
     m->SetHadLingQu(ChengJiutype);
     GameContext::Toast(GetRewardStr(), false);
+    return true;
 }

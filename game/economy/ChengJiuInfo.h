@@ -86,5 +86,7 @@ public:
     bool IsHadLingQu() const;
     RewardInfo GetRewardInfo() const;
     std::string GetRewardStr() const;
-    void LingQuReward();
+    // Pays the reward to the living player and records the claim; false
+    // (nothing paid, nothing recorded) without one.
+    bool LingQuReward();
 };

@@ -4,19 +4,15 @@
 #include <cstring>
 
 #include "core/CommonData.h"
+#include "core/FileTail.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/NetWorkTime.h"
-#include "core/StrHadle.h"
+#include "core/SaveFormatError.h"
 #include "engine/Files.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Xml.h"
-
-namespace {
-// Length of the text after the body: LF, the tail element, LF, the end tag.
-constexpr size_t kTailLength = 59;
-}  // namespace
 
 ChengJiuManager::ChengJiuManager() : taskM(std::make_unique<TaskManager>()) {}
 ChengJiuManager::~ChengJiuManager() = default;
@@ -131,8 +127,7 @@ std::string ChengJiuManager::BuildFileText() const {
     body += "\n";
     body += taskM->Save();
     body += "\n";
-    std::string digest = StrHadle::GetMD5Hash(body);
-    return body + "\n<tail  time=\"" + digest + "\"/>\n</tavilo>";
+    return body + FileTail::For(body);
 }
 
 std::string ChengJiuManager::Save() {
@@ -161,75 +156,52 @@ int ChengJiuManager::Open() {
 }
 
 int ChengJiuManager::OpenText(const std::string& text) {
-    // A text too short to hold the tail, one that does not parse, or one whose
-    // tail does not match is treated alike: nothing is loaded.
-    if (text.size() < kTailLength) {
+    // A text too short to hold the tail, one whose tail does not match, one
+    // that does not parse and one holding what the writer never writes are
+    // treated alike: nothing is loaded.
+    auto rejected = [] {
         eng::Log::Info("成就被修改过");
         return -2;
-    }
-    std::string digest = StrHadle::GetMD5Hash(std::string_view(text).substr(0, text.size() - kTailLength));
+    };
+    std::string digest;
+    if (!FileTail::Check(text, &digest)) return rejected();
     eng::XmlDoc doc;
-    std::string err;
     eng::XmlNode root;
-    if (eng::ParseXml(doc, text, &err)) root = doc.child("tavilo");
-    eng::XmlNode tail = root ? root.last_child() : eng::XmlNode();
-    if (!root || !tail || digest != tail.attribute("time").value()) {
-        eng::Log::Info("成就被修改过");
-        return -2;
-    }
+    if (eng::ParseXml(doc, text, nullptr)) root = doc.child("tavilo");
+    if (!root || std::string_view(root.last_child().name()) != "tail") return rejected();
     // Read everything first, so that a damaged part loads nothing.
     int32_t today = 0;
     if (auto a = root.attribute("todaydate")) {
-        if (!eng::ParseInt32(a.value(), today)) {
-            eng::Log::Info("成就被修改过");
-            return -2;
-        }
+        if (!eng::ParseInt32(a.value(), today)) return rejected();
     }
     std::vector<int32_t> claimed;
     IdOrderedMap<int, TempData> counters;
     auto tasks = std::make_unique<TaskManager>();
-    bool ok = true;
-    for (auto c = root.first_child(); c && ok; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element) continue;
-        const char* n = c.name();
-        if (std::strcmp(n, "taskmanager") == 0) {
-            try {
+    try {
+        for (auto c = root.first_child(); c; c = c.next_sibling()) {
+            if (c.type() != pugi::node_element) continue;
+            const char* n = c.name();
+            if (std::strcmp(n, "taskmanager") == 0) {
                 tasks->Open(c);
-            } catch (const std::exception&) {
-                ok = false;
-            }
-        } else if (std::strcmp(n, "lingqulist") == 0) {
-            std::string t = c.text().get();
-            size_t pos = 0;
-            while (ok && !t.empty() && pos <= t.size()) {
-                size_t comma = t.find(',', pos);
-                std::string piece = t.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
-                int32_t v = 0;
-                if (!eng::ParseInt32(piece, v)) ok = false;
-                else if (std::find(claimed.begin(), claimed.end(), v) == claimed.end()) claimed.push_back(v);
-                if (comma == std::string::npos) break;
-                pos = comma + 1;
-            }
-        } else if (std::strcmp(n, "processlist") == 0) {
-            for (auto p = c.first_child(); p && ok; p = p.next_sibling()) {
-                if (p.type() != pugi::node_element) continue;
-                int32_t id = 0;
-                int64_t v = 0;
-                if (!eng::ParseInt32(p.attribute("id").value(), id) || !eng::ParseInt64(p.attribute("v").value(), v)) {
-                    ok = false;
-                    break;
+            } else if (std::strcmp(n, "lingqulist") == 0) {
+                claimed = ReadClaimedList(c.text().get());
+            } else if (std::strcmp(n, "processlist") == 0) {
+                for (auto p = c.first_child(); p; p = p.next_sibling()) {
+                    if (p.type() != pugi::node_element) continue;
+                    int32_t id = 0;
+                    int64_t v = 0;
+                    if (!eng::ParseInt32(p.attribute("id").value(), id) || !eng::ParseInt64(p.attribute("v").value(), v))
+                        throw SaveFormatError("成就计数无法读取");
+                    TempData d(true);
+                    d.SetValue(v);
+                    if (!counters.TryAdd(id, d).second) throw SaveFormatError("成就计数重复");
                 }
-                TempData d(true);
-                d.SetValue(v);
-                counters.Put(id, d);
+            } else if (std::strcmp(n, "tail") != 0) {
+                eng::Log::Info(std::string("other node :") + n);
             }
-        } else {
-            eng::Log::Info(std::string("other node :") + n);
         }
-    }
-    if (!ok) {
-        eng::Log::Info("成就被修改过");
-        return -2;
+    } catch (const std::exception&) {
+        return rejected();
     }
     eng::Log::Info("成就合法 code = " + digest);
     TodayDate = today;
@@ -237,6 +209,24 @@ int ChengJiuManager::OpenText(const std::string& text) {
     curprocesslist = std::move(counters);
     taskM->taskList = std::move(tasks->taskList);
     return 0;
+}
+
+std::vector<int32_t> ChengJiuManager::ReadClaimedList(const std::string& text) {
+    std::vector<int32_t> claimed;
+    if (text.empty()) return claimed;
+    size_t pos = 0;
+    while (true) {
+        size_t comma = text.find(',', pos);
+        std::string piece = text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+        int32_t v = 0;
+        if (!eng::ParseInt32(piece, v)) throw SaveFormatError("领取列表无法读取");
+        // The writer lists each claim once.
+        if (std::find(claimed.begin(), claimed.end(), v) != claimed.end()) throw SaveFormatError("领取列表重复");
+        claimed.push_back(v);
+        if (comma == std::string::npos) break;
+        pos = comma + 1;
+    }
+    return claimed;
 }
 
 // ---- the real-world day ----

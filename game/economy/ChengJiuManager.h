@@ -69,5 +69,8 @@ public:
     void BeginNewToday();
 
 private:
+    // The claimed values of the file's list; throws on a bad or repeated value.
+    static std::vector<int32_t> ReadClaimedList(const std::string& text);
+
     bool lastSaveOk_ = false;
 };

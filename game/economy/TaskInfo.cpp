@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/SaveFormatError.h"
 #include "economy/TaskManager.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -21,9 +22,11 @@ void TaskInfo::AddCurProcess() {
     if (IsFinish() && !IsLingQu && onUpdateTaskYuanDian) onUpdateTaskYuanDian(true);
 }
 
-void TaskInfo::LingQuReward() {
-    TaskManager::LingQuReward(RewardType, GetRewardValue());
+bool TaskInfo::LingQuReward() {
+    // Marked claimed only once its reward was paid.
+    if (!TaskManager::LingQuReward(RewardType, GetRewardValue())) return false;
     IsLingQu = true;
+    return true;
 }
 
 std::string TaskInfo::Save() const {
@@ -39,20 +42,28 @@ std::string TaskInfo::Save() const {
 }
 
 void TaskInfo::Open(const eng::XmlNode& e) {
+    // Missing attributes keep their defaults; a value the writer never
+    // writes (not a number, a kind or reward with no row) refuses the file.
+    auto bad = [](const char* what) { throw SaveFormatError(std::string("任务无法读取: ") + what); };
     for (auto a = e.first_attribute(); a; a = a.next_attribute()) {
         const char* n = a.name();
         int32_t i = 0;
         int64_t l = 0;
         if (std::strcmp(n, "id") == 0) {
-            if (eng::ParseInt32(a.value(), i)) TaskId = static_cast<TaskType>(i);
+            if (!eng::ParseInt32(a.value(), i) || i < task_playads || i >= task_count) bad(n);
+            TaskId = static_cast<TaskType>(i);
         } else if (std::strcmp(n, "rewardtype") == 0) {
-            if (eng::ParseInt32(a.value(), i)) RewardType = static_cast<TaskRewardType>(i);
+            if (!eng::ParseInt32(a.value(), i) || i < TaskReward_money || i >= TaskReward_count) bad(n);
+            RewardType = static_cast<TaskRewardType>(i);
         } else if (std::strcmp(n, "rewardvalue") == 0) {
-            if (eng::ParseInt64(a.value(), l)) SetRewardValue(l);
+            if (!eng::ParseInt64(a.value(), l)) bad(n);
+            SetRewardValue(l);
         } else if (std::strcmp(n, "maxprocess") == 0) {
-            if (eng::ParseInt64(a.value(), l)) SetMaxProcess(l);
+            if (!eng::ParseInt64(a.value(), l)) bad(n);
+            SetMaxProcess(l);
         } else if (std::strcmp(n, "curprocess") == 0) {
-            if (eng::ParseInt64(a.value(), l)) SetCurProcess(l);
+            if (!eng::ParseInt64(a.value(), l)) bad(n);
+            SetCurProcess(l);
         } else if (std::strcmp(n, "islingqu") == 0) {
             IsLingQu = true;
         } else {

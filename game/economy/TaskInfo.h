@@ -66,9 +66,13 @@ public:
     // screen's task mark.
     void AddCurProcess();
     bool IsFinish() const { return GetCurProcess() >= GetMaxProcess(); }
-    void LingQuReward();
+    // Pays the reward to the living player and marks the task claimed;
+    // false (nothing paid, nothing marked) without one.
+    bool LingQuReward();
 
     std::string Save() const;
+    // Reads one task record; throws SaveFormatError on a value the writer
+    // never writes.
     void Open(const eng::XmlNode& dateElm);
 
     // The main screen's task mark: the main screen sets this to its

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "core/GameContext.h"
 #include "core/CommonData.h"
+#include "core/GameContext.h"
 #include "core/GameDataManager.h"
+#include "core/SaveFormatError.h"
 #include "core/GameManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
@@ -62,14 +63,14 @@ std::string TaskManager::GetTaskRewardName(int type, int64_t v) {
     return eng::Format(des, static_cast<long long>(v));
 }
 
-void TaskManager::LingQuReward(int type, int64_t v) {
-    auto* gdm = GameManager::GameDataManager();
-    PeopleInfo* self = gdm && gdm->FamilyM() ? gdm->FamilyM()->SelfInfo : nullptr;
-    if (!self) return;
+bool TaskManager::LingQuReward(int type, int64_t v) {
+    PeopleInfo* self = GameContext::Player();
+    if (!PeopleInfo::IsCanUse(self)) return false;
     if (type == TaskReward_money) self->AddMoney(v);
     else if (type >= TaskReward_qs && type <= TaskReward_xq) self->AddPeoAttr(static_cast<PeoAttr>(type - 1), static_cast<int>(v));
     else if (type == TaskReward_life) self->DateOfYuJiDead += static_cast<int32_t>(v);
     GameContext::Toast(GetTaskRewardName(type, v), false);
+    return true;
 }
 
 std::string TaskManager::Save() {
@@ -84,6 +85,7 @@ void TaskManager::Open(const eng::XmlNode& node) {
     eng::XmlNode list = node.child("tasklist");
     for (auto c = list.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element) continue;
+        if (std::string_view(c.name()) != "task") throw SaveFormatError(std::string("任务列表中有无法识别的内容 ") + c.name());
         auto t = std::make_unique<TaskInfo>();
         t->Open(c);
         taskList.push_back(std::move(t));

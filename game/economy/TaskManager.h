@@ -34,14 +34,16 @@ public:
     static const TaskTempInfo& GetTaskTempInfo(int type);
     static const TaskRewardTempInfo& GetTaskRewardTempInfo(int type);
     static std::string GetTaskRewardName(int type, int64_t v);
-    // Pays a reward to the player (nothing without a player), then a toast.
-    static void LingQuReward(int type, int64_t v);
+    // Pays a reward to the living player, then a toast; false (nothing paid)
+    // without a living player.
+    static bool LingQuReward(int type, int64_t v);
 
     void Init() override {}
     void DailySettlement() {}
     std::string FileKey() const override { return "taskmanager"; }
     std::string Save() override;
-    // Empties the list and reads the tasks of the given `taskmanager` element.
+    // Empties the list and reads the tasks of the given `taskmanager` element;
+    // throws SaveFormatError on what the writer never writes.
     void Open(const eng::XmlNode& node) override;
 
     void NewDay() { GeneralTaskList(); }

@@ -1,0 +1,37 @@
+#include "economy/GoalRow.h"
+
+#include <algorithm>
+
+#include "core/LgManager.h"
+#include "engine/Format.h"
+#include "engine/ui/Widgets.h"
+#include "ui/ScroViewCell.h"
+
+float GoalRow::BarValue(int64_t cur, int64_t max) {
+    if (max <= 0) return 1.0f;
+    return std::clamp(static_cast<float>(static_cast<double>(cur) / static_cast<double>(max)), 0.0f, 1.0f);
+}
+
+void GoalRow::Paint(ScroViewCell* cell) const {
+    if (!cell) return;
+    auto text = [cell](const char* path, const std::string& s) {
+        if (eng::Node* n = cell->Part(path))
+            if (auto* t = n->Get<eng::Text>()) t->SetText(s);
+    };
+    auto show = [cell](const char* path, bool on) {
+        if (eng::Node* n = cell->Part(path)) n->SetActive(on);
+    };
+    bool finished = cur >= max;
+    show("lingqu", finished && !claimed);
+    show("haslingqu", finished && claimed);
+    text("name", name);
+    text("des", des);
+    text("reward", eng::Format(LgManager::GetLgById(9), LgManager::GetLgById(129), reward));
+    text("processbar/barvalue", eng::Format("{0}/{1}", static_cast<long long>(cur), static_cast<long long>(max)));
+    if (eng::Node* n = cell->Part("processbar"))
+        if (auto* bar = n->Get<eng::Slider>()) {
+            // A progress bar, not a control.
+            bar->interactable = false;
+            bar->SetValue(BarValue(cur, max), false);
+        }
+}
