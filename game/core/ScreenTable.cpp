@@ -53,27 +53,32 @@ struct LayoutName {
     char text[N];
 };
 
+template <class T>
+std::unique_ptr<IUIManager> Bind(eng::Node* root) {
+    return std::make_unique<T>(root);
+}
+
 template <class T, LayoutName Layout>
 std::unique_ptr<IUIManager> Make(eng::Node* parent) {
-    return std::make_unique<T>(eng::LoadLayout(std::string_view(Layout.text), parent));
+    return Bind<T>(eng::LoadLayout(std::string_view(Layout.text), parent));
 }
 
 }  // namespace
 
 // One screen per line: the class, the scene root's field, the layout.
-#define SCREEN_ROW(Class, field, layout) {ScreenId_##Class, #Class, field, layout, &Make<Class, layout>}
+#define SCREEN_ROW(Class, field, layout) {ScreenId_##Class, #Class, field, layout, &Make<Class, layout>, &Bind<Class>}
 
 namespace {
 // clang-format off
 constexpr std::array<ScreenRow, ScreenId_count> kRows = {{
     SCREEN_ROW(LoadUI, "loadui", "load"),
     SCREEN_ROW(FuncUI, "funcui", "func"),
-    {ScreenId_PopBoxUI, "PopBoxUI", "popboxui", "popbox", nullptr},  // the scene root's own, bound last
+    {ScreenId_PopBoxUI, "PopBoxUI", "popboxui", "popbox", nullptr, nullptr},  // the scene root's own, bound last
     SCREEN_ROW(ZuPuUI, "zupuui", "placeholder"),
     SCREEN_ROW(GuanXIUI, "guanxiui", "guanxi"),
     SCREEN_ROW(SchoolSelUI, "schoolselui", "placeholder"),
     SCREEN_ROW(SchoolUI, "schoolui", "placeholder"),
-    {ScreenId_LogUI, "LogUI", "logui", "log", nullptr},  // the scene root's own, bound last
+    {ScreenId_LogUI, "LogUI", "logui", "log", nullptr, nullptr},  // the scene root's own, bound last
     SCREEN_ROW(SkillUI, "skillui", "placeholder"),
     SCREEN_ROW(KaoShiUI, "kaoshiui", "placeholder"),
     SCREEN_ROW(ChengJiDanUI, "chengjidanui", "placeholder"),

@@ -20,6 +20,9 @@ struct ScreenRow {
     // the message box and the toast, which the scene root owns and binds
     // after every screen (the box draws over the screens, the toast over the box).
     std::unique_ptr<IUIManager> (*make)(eng::Node* parent);
+    // Builds the screen on a layout already loaded (the screen checks bind
+    // every screen on copies of its layout); null where make is.
+    std::unique_ptr<IUIManager> (*bind)(eng::Node* root);
 };
 
 // Every screen, one row per slot, in slot order (= Init order).

@@ -13,6 +13,8 @@
 
 #include "ui/LayoutWidgets.h"
 #include "ShellTestEnv.h"
+#include "economy/ChengJiuUI.h"
+#include "economy/TaskUI.h"
 #include "core/LoadUI.h"
 #include "core/NewLifeUI.h"
 #include "core/ScreenTable.h"
@@ -75,34 +77,6 @@ TEST(ScreenBaseTest, EveryScreenOfTheTableShowsOnTopAndHides) {
 
 namespace {
 
-// A screen not built yet, as each of them is.
-class PlaceholderScreenForTest : public PlaceholderScreen {
-public:
-    explicit PlaceholderScreenForTest(eng::Node* root) : PlaceholderScreen(root, "标题") {}
-};
-
-using Build = std::function<std::unique_ptr<ScreenBase>(eng::Node*)>;
-
-template <class T>
-Build Builder() {
-    return [](eng::Node* root) { return std::make_unique<T>(root); };
-}
-
-// The built screens by layout; a screen that gets its own layout joins here.
-const std::map<std::string, Build>& BuiltScreens() {
-    static const std::map<std::string, Build> screens = {
-        {"load", Builder<LoadUI>()},   {"func", Builder<FuncUI>()}, {"newlife", Builder<NewLifeUI>()},
-        {"set", Builder<SetUI>()},     {"shop", Builder<ShopingUI>()}, {"fly", Builder<FlyUI>()},
-        {"hanzigame", Builder<HanZIGameUI>()}, {"taotuogame", Builder<TaoTuoGame>()},
-        {"cargame", Builder<CarGameUI>()},     {"gameresult", Builder<GameResultUI>()},
-        {"xiaoheiwu", Builder<XiaoHeiWuUI>()},
-        {"guanxi", Builder<GuanXIUI>()}, {"friend", Builder<FriendUI>()}, {"chenghu", Builder<ChengHuUI>()},
-        {"jichengselpeo", Builder<JiChengSelPeoUI>()}, {"yichan", Builder<YiChanConfigUI>()},
-        {"placeholder", Builder<PlaceholderScreenForTest>()},
-    };
-    return screens;
-}
-
 // Every named element below the layout's top node, as "a/b/c" paths.
 void NamedPaths(const eng::XmlNode& n, const std::string& prefix, std::vector<std::string>& out) {
     for (eng::XmlNode c = n.first_child(); c; c = c.next_sibling()) {
@@ -131,8 +105,8 @@ TEST(ScreenBaseTest, ABuiltScreenRefusesALayoutWithoutOneOfItsParts) {
     GameManager gm;
     std::set<std::string> done;
     for (const ScreenRow& row : ScreenRows()) {
-        auto it = BuiltScreens().find(row.layoutName);
-        if (!row.make || it == BuiltScreens().end() || !done.insert(row.layoutName).second) continue;
+        // Each built layout once; the placeholder layout is the base's own.
+        if (!row.bind || !done.insert(row.layoutName).second) continue;
         SCOPED_TRACE(row.className);
         const std::string file = "layouts/" + std::string(row.layoutName) + ".xml";
         std::string text;
@@ -146,7 +120,7 @@ TEST(ScreenBaseTest, ABuiltScreenRefusesALayoutWithoutOneOfItsParts) {
         {
             // The whole layout binds.
             eng::Node parent("parent");
-            EXPECT_NO_THROW(it->second(eng::LoadLayoutText(text, file, &parent)));
+            EXPECT_NO_THROW(row.bind(eng::LoadLayoutText(text, file, &parent)));
         }
         std::vector<std::string> paths;
         NamedPaths(top, "", paths);
@@ -164,7 +138,7 @@ TEST(ScreenBaseTest, ABuiltScreenRefusesALayoutWithoutOneOfItsParts) {
             eng::Node parent("parent");
             eng::Node* root = eng::LoadLayoutText(out.str(), file, &parent);
             try {
-                it->second(root);
+                row.bind(root);
             } catch (const eng::LayoutError& e) {
                 ++refused;
                 const std::string what = e.what();
