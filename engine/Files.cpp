@@ -5,7 +5,9 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -165,6 +167,40 @@ bool Files::ReadText(std::string_view path, std::string& out) {
     ::close(fd);
     out = std::move(data);
     return true;
+}
+
+int Files::RemoveStaleTemporaries(std::string_view path) {
+    std::string p = Resolve(path);
+    if (p.empty()) return 0;
+    std::string folder = ParentOf(p);
+    std::string prefix = p.substr(p.rfind('/') + 1) + ".tmp.";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    // Exactly the names mkstemp makes from our template: six letters or digits.
+    auto ours = [&](const std::string& n) {
+        if (n.size() != prefix.size() + 6 || n.compare(0, prefix.size(), prefix) != 0) return false;
+        for (size_t i = prefix.size(); i < n.size(); ++i) {
+            char c = n[i];
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+        }
+        return true;
+    };
+    std::vector<std::string> stale;
+    while (dirent* e = ::readdir(dir)) {
+        std::string n = e->d_name;
+        if (ours(n)) stale.push_back(folder + "/" + n);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& f : stale) {
+        if (::unlink(f.c_str()) == 0) {
+            ++removed;
+        } else {
+            Log::Error("files: cannot remove the stale temporary file " + f + ": " + ErrText());
+        }
+    }
+    if (removed > 0) Log::Info("files: removed " + std::to_string(removed) + " stale temporary file(s) of " + p);
+    return removed;
 }
 
 bool Files::WriteTextAtomic(std::string_view path, std::string_view text) {

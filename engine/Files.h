@@ -38,6 +38,11 @@ public:
     // Copies a file (atomically) to a new path; false when it cannot.
     static bool Copy(std::string_view from, std::string_view to);
 
+    // Removes the temporary files an interrupted WriteTextAtomic of `path`
+    // left beside it ("<name>.tmp.XXXXXX"); returns how many went. Other
+    // files are never touched. Call it before anything writes `path`.
+    static int RemoveStaleTemporaries(std::string_view path);
+
     // Test hook: makes writes fail after `bytes` bytes of the temporary file,
     // before the rename (-1 turns it off). Stays on until turned off.
     static void SetWriteFailureAfter(long bytes);

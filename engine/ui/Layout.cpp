@@ -449,7 +449,13 @@ private:
         return t;
     }
 
-    Node* Build(const pugi::xml_node& e, Node* parent) {
+    // Far beyond any screen; a deeper file is refused before the loader's
+    // recursion could run out of stack.
+    static constexpr int kMaxDepth = 200;
+
+    Node* Build(const pugi::xml_node& e, Node* parent, int depth = 1) {
+        if (depth > kMaxDepth)
+            throw LayoutError(file_, Line(e), "elements nested more than " + std::to_string(kMaxDepth) + " deep");
         std::string type = e.name();
         std::string lt = Lower(type);
         AttrSet a(file_, Line(e), style_);
@@ -704,7 +710,7 @@ private:
         }
         a.CheckAllUsed(type);
         for (pugi::xml_node c : e.children())
-            if (c.type() == pugi::node_element) Build(c, childParent);
+            if (c.type() == pugi::node_element) Build(c, childParent, depth + 1);
         return n;
     }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <string_view>
+#include <tuple>
 #include <vector>
 #include <utility>
 
@@ -24,6 +26,7 @@
 #include "engine/Files.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/Xml.h"
@@ -292,6 +295,9 @@ int GameDataManager::LoadGameText(const std::string& text) {
     auto dropInReverse = [&kept] {
         while (!kept.empty()) kept.pop_back();
     };
+    // Every manager of the list writes its section, once: a file without
+    // one of them (or with one twice) did not come from the game whole.
+    std::array<bool, std::tuple_size_v<decltype(sections)>> seen{};
     try {
         for (eng::XmlNode n = root.first_child(); n; n = n.next_sibling()) {
             if (n.type() != pugi::node_element) throw SaveFormatError("存档中有无法识别的内容");
@@ -304,10 +310,17 @@ int GameDataManager::LoadGameText(const std::string& text) {
             auto claims = [name](const FileSection& s) { return s.manager->FileKey() == name; };
             auto it = std::find_if(sections.begin(), sections.end(), claims);
             if (it == sections.end()) throw SaveFormatError("存档中有无法识别的段落 <" + std::string(name) + ">");
+            bool& once = seen[static_cast<size_t>(it - sections.begin())];
+            if (once) throw SaveFormatError("存档中的 <" + std::string(name) + "> 重复");
+            once = true;
             sw.Restart();
             it->manager->Open(n);
             if (it->manager == peopleM.get()) eng::Log::Info(eng::Format("解析peoplelist时间 ={0}", sw.ElapsedMilliseconds()));
         }
+        for (size_t i = 0; i < sections.size(); ++i)
+            if (!seen[i]) throw SaveFormatError("存档缺少 <" + sections[i].manager->FileKey() + ">");
+        if (!familyM->SelfInfo || peopleM->GetPeopleInfo(familyM->selfinfoKey) != familyM->SelfInfo)
+            throw SaveFormatError("存档中的玩家不存在");
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("存档无法读取: ") + e.what());
         // Back to the state before the open, last manager first.
@@ -335,6 +348,13 @@ std::string GameDataManager::KeepRejectedCopy(const std::string& from) {
     }
     eng::Log::Error("存档无法另存: " + to);
     return {};
+}
+
+int GameDataManager::RemoveStaleTemporaryFiles() {
+    int n = 0;
+    for (const std::string& f : {GetFilePath(), GetResportPath(), GetAchievePath(), eng::Prefs::FilePath()})
+        n += eng::Files::RemoveStaleTemporaries(f);
+    return n;
 }
 
 void GameDataManager::DelFile() {

@@ -122,6 +122,11 @@ public:
     // Only the game file (no side files): 0, -1 or -2 as above.
     int OpenGameFile();
     void DelFile();
+    // Removes what saves cut short by a crash or a kill left in the data
+    // folder (the temporary files beside the game file, the life log, the
+    // achievements and the preferences); returns how many went. Start-up
+    // calls it before anything is read or written.
+    static int RemoveStaleTemporaryFiles();
     // Where the last rejected game file was copied to ("" when none).
     const std::string& LastRejectedCopy() const { return lastRejectedCopy_; }
     // Copies a file that could not be read to "<path>.rejected-<ticks>" beside

@@ -1,6 +1,7 @@
 #include "core/GameStart.h"
 
 #include "ads/AdsManager.h"
+#include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LoadUI.h"
 #include "core/MusicManager.h"
@@ -105,6 +106,8 @@ void GameStart::Start() {
 int GameStart::RunGame(int argc, char** argv, const std::function<void(GameStart&)>& afterStart) {
     // Diagnostics go to lifegame.log in the data folder as well as stderr.
     eng::Log::OpenDefaultFile();
+    // Saves cut short by a crash or a kill leave temporary files behind.
+    GameDataManager::RemoveStaleTemporaryFiles();
     eng::App app;
     if (!app.Init(argc, argv)) return 1;
     std::unique_ptr<GameStart> game;

@@ -280,7 +280,22 @@ TEST(GameDataManagerTest, DamagedFilesAreRejectedWholeAndKept) {
         const char* what;
         std::string text;
     };
-    const std::vector<Case> cases = {
+    // The section `name` cut out of the body (self-closing or with content).
+    auto dropSection = [](std::string b, const std::string& name) {
+        size_t at = b.find("<" + name);
+        if (at == std::string::npos) return b;
+        size_t gt = b.find('>', at);
+        size_t end = b[gt - 1] == '/' ? gt + 1 : b.find("</" + name + ">", at) + name.size() + 3;
+        b.erase(at, end - at);
+        return b;
+    };
+    auto sectionText = [](const std::string& b, const std::string& name) {
+        size_t at = b.find("<" + name);
+        size_t gt = b.find('>', at);
+        size_t end = b[gt - 1] == '/' ? gt + 1 : b.find("</" + name + ">", at) + name.size() + 3;
+        return b.substr(at, end - at);
+    };
+    std::vector<Case> cases = {
         {"a digit of day", replaceFirst(good, "day=\"727561\"", "day=\"727562\"")},
         {"a digit of the digest", digestChanged},
         {"a line feed after the closing tag", good + "\n"},
@@ -297,6 +312,13 @@ TEST(GameDataManagerTest, DamagedFilesAreRejectedWholeAndKept) {
          reSign(replaceFirst(body, "<familymanager", "<strangermanager/>\n<familymanager"))},
         {"signed with a trailer element inside the body", reSign(replaceFirst(body, "<familymanager", "<tail/>\n<familymanager"))},
     };
+    // Every section the writer always writes: missing, or written twice.
+    for (const char* name :
+         {"peoplemanager", "familymanager", "gameeventmanager", "workmanager", "housemanager", "shichipininfo"}) {
+        ASSERT_NE(body.find(std::string("<") + name), std::string::npos) << name;
+        cases.push_back({name, reSign(dropSection(body, name))});
+        cases.push_back({name, reSign(body + sectionText(body, name) + "\n")});
+    }
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         for (const std::string& old : RejectedCopies(env.Folder())) fs::remove(old);

@@ -101,6 +101,20 @@ TEST(ServicesFiles, FailedWriteKeepsTheOldFileByteForByte) {
     EXPECT_EQ(RawRead(tmp / "vestrama.xml"), big);
 }
 
+TEST(ServicesFiles, StaleTemporariesOfOneFileAreRemovedAndNothingElse) {
+    TempDataFolder tmp;
+    auto touch = [&](const std::string& n) { std::ofstream(tmp / n) << "x"; };
+    for (const char* n : {"vestrama.xml.tmp.aB3xY9", "vestrama.xml.tmp.000000"}) touch(n);
+    // Not ours: another file's, a different shape, the file itself.
+    const char* kept[] = {"vestrama.xml", "prefs.ini.tmp.aB3xY9", "vestrama.xml.tmp.abc", "vestrama.xml.tmp.aB3xY9z",
+                          "vestrama.xml.tmp.aB-xY9", "old.vestrama.xml.tmp.aB3xY9", "vestrama.xml.rejected-1"};
+    for (const char* n : kept) touch(n);
+    EXPECT_EQ(Files::RemoveStaleTemporaries("/vestrama.xml"), 2);
+    for (const char* n : kept) EXPECT_TRUE(std::filesystem::exists(tmp / n)) << n;
+    EXPECT_EQ(CountEntries(tmp.path()), std::size(kept));
+    EXPECT_EQ(Files::RemoveStaleTemporaries("/vestrama.xml"), 0);
+}
+
 TEST(ServicesFiles, WriteIntoMissingFolderFailsCleanly) {
     TempDataFolder tmp;
     LogCapture cap;

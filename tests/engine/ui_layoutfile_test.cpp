@@ -112,6 +112,28 @@ TEST(UiLayoutFile, BrokenFilesNameTheFileAndLine) {
     EXPECT_EQ(t.Root()->ChildCount(), 0u);
 }
 
+TEST(UiLayoutFile, NestingIsLimitedWithAClearError) {
+    TestDriver t;
+    auto nested = [](int depth) {
+        std::string x;
+        for (int i = 0; i < depth; ++i) x += "<Node>";
+        for (int i = 0; i < depth; ++i) x += "</Node>";
+        return Wrap(x);
+    };
+    EXPECT_NE(LoadLayoutText(nested(200), "layouts/deep.xml", t.Root()), nullptr);
+    // 10,000 levels once overflowed the stack instead of being refused.
+    for (int depth : {201, 10000}) {
+        try {
+            LoadLayoutText(nested(depth), "layouts/deep.xml", t.Root());
+            ADD_FAILURE() << "no error at depth " << depth;
+        } catch (const LayoutError& e) {
+            EXPECT_EQ(e.line(), 2);
+            EXPECT_NE(std::string(e.what()).find("nested more than 200 deep"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(t.Root()->ChildCount(), 1u);
+}
+
 TEST(UiLayoutFile, MissingFileAndTheNonThrowingForm) {
     TestDriver t;
     LogCapture log;
