@@ -26,6 +26,14 @@ struct FontState {
     std::map<int, TTF_Font*> fallbackSizes;
     // Answers of InMainFont (asked for every glyph drawn).
     std::unordered_map<char32_t, bool> inMain;
+    // A process that never called Fonts::Shutdown (tests, an early exit)
+    // closes its fonts here, while SDL_ttf is still up.
+    ~FontState() {
+        if (!TTF_WasInit()) return;
+        for (auto* m : {&sizes, &fallbackSizes})
+            for (auto& [size, f] : *m)
+                if (f) TTF_CloseFont(f);
+    }
 };
 
 TTF_Font* OpenAt(const std::string& file, std::map<int, TTF_Font*>& sizes, int px) {
@@ -154,7 +162,8 @@ bool Fonts::IsReady() { return S().ready; }
 void Fonts::Shutdown() {
     FontState& s = S();
     if (!s.ready) return;
-    for (auto& [size, f] : s.sizes) TTF_CloseFont(f);
+    for (auto& [size, f] : s.sizes)
+        if (f) TTF_CloseFont(f);
     s.sizes.clear();
     for (auto& [size, f] : s.fallbackSizes)
         if (f) TTF_CloseFont(f);

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,12 +21,14 @@
 #include "core/LgManager.h"
 #include "core/GameManager.h"
 #include "core/RecordManager.h"
+#include "economy/ChengJiuManager.h"
 #include "economy/HouseManager.h"
 #include "economy/SheChiPinManager.h"
 #include "economy/WorkManager.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Md5.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "events/GameEventManager.h"
 #include "people/FamilyManager.h"
@@ -370,31 +374,81 @@ TEST(GameDataManagerTest, AWriteCutShortLeavesThePreviousSave) {
     EXPECT_EQ(GameManager::GameDataManager()->OpenGameFile(), 0);
 }
 
+// Kills a child that saves everything in a loop, at random moments: every
+// file must then hold the old or the new state whole, and start-up removes
+// what the killed saves left behind. A few kills in the suite; a long run with
+// LIFE_KILL_TRIALS=<count> (scripts/soak.sh asks for 1000).
 TEST(GameDataManagerTest, KilledDuringASaveLoopNeverLeavesAnUnreadableSave) {
+    const char* want = std::getenv("LIFE_KILL_TRIALS");
+    const int trials = want && std::atoi(want) > 0 ? std::atoi(want) : 5;
     CoreTestEnv env;
-    {
-        GameManager gm;
-        GameDataManager* data = NewConfirmedGame(gm);
-        ASSERT_TRUE(data->SaveFile());
-        eng::RandomGen rng(99);
-        for (int round = 0; round < 5; ++round) {
-            pid_t pid = ::fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
-                for (int i = 0;; ++i) {
-                    data->Day = 727561 + 360 * (i % 50);
-                    data->SaveFile();
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5 + rng.Range(0, 40)));
-            ::kill(pid, SIGKILL);
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-            GameManager reader;
-            EXPECT_EQ(GameManager::GameDataManager()->OpenGameFile(), 0) << "round " << round;
-            EXPECT_TRUE(RejectedCopies(env.Folder()).empty());
-        }
+    GameManager gm;
+    GameDataManager* data = NewConfirmedGame(gm);
+    // A populated family: married, three children, lines in the life log.
+    PeopleInfo* self = data->familyM->SelfInfo;
+    PeopleInfo* spouse = FamilyManager::GeneralLover(data->Day, self);
+    ASSERT_NE(spouse, nullptr);
+    FamilyManager::JieHun(self, spouse);
+    for (int k = 0; k < 3; ++k)
+        ASSERT_NE(FamilyManager::BirthChild(self, spouse, data->Day - 360 * (k + 1) - 17 * k), nullptr);
+    for (int k = 0; k < 40; ++k) data->recordM->AddRecord("第" + std::to_string(k) + "行", k % 3);
+    const std::vector<ShowTextInfo> lines = data->recordM->recordStrList;
+    const int day0 = data->Day;
+    const char* files[] = {"/vestrama.xml", "/vestrama_resport.xml", "/vestrama_achieve.xml", "/prefs.ini"};
+    // State 0 and state 1 differ in every file.
+    auto setState = [&](int which) {
+        data->Day = day0 + 360 * which;
+        data->recordM->recordStrList = lines;
+        if (which) data->recordM->AddRecord("新的一年", 1);
+        data->chengjiuM->TodayDate = 101 + which;
+        ASSERT_TRUE(data->SaveAllData());
+        eng::Prefs::SetInt("killtrial", which);
+    };
+    std::vector<std::string> state[2];
+    for (int which : {0, 1}) {
+        setState(which);
+        for (const char* f : files) state[which].push_back(ReadAll(env.Path(f)));
     }
+    for (size_t f = 0; f < std::size(files); ++f) ASSERT_NE(state[0][f], state[1][f]) << files[f];
+
+    eng::RandomGen rng(99);
+    int leftTemporaries = 0, removed = 0;
+    for (int round = 0; round < trials; ++round) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int i = 0;; ++i) setState(i % 2);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + rng.Range(0, 30000)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        for (size_t f = 0; f < std::size(files); ++f) {
+            std::string now = ReadAll(env.Path(files[f]));
+            ASSERT_TRUE(now == state[0][f] || now == state[1][f]) << files[f] << " round " << round;
+        }
+        bool anyTemp = false;
+        for (const auto& e : fs::directory_iterator(env.Folder()))
+            anyTemp |= e.path().filename().string().find(".tmp.") != std::string::npos;
+        leftTemporaries += anyTemp;
+        removed += GameDataManager::RemoveStaleTemporaryFiles();
+        for (const auto& e : fs::directory_iterator(env.Folder()))
+            ASSERT_EQ(e.path().filename().string().find(".tmp."), std::string::npos) << e.path() << " round " << round;
+        {
+            GameManager reader;
+            GameDataManager* d = GameManager::GameDataManager();
+            ASSERT_EQ(d->OpenFile(), 0) << "round " << round;
+            EXPECT_TRUE(d->Day == day0 || d->Day == day0 + 360);
+            EXPECT_EQ(d->familyM->SelfInfo->childrenList.size(), 3u);
+            EXPECT_GE(d->recordM->RecordSize(), 40);
+        }
+        ASSERT_TRUE(RejectedCopies(env.Folder()).empty());
+        eng::Prefs::Reload();
+        int v = eng::Prefs::GetInt("killtrial", -1);
+        EXPECT_TRUE(v == 0 || v == 1) << v;
+    }
+    std::printf("kill trials: %d kills, %d left temporary files (%d removed at start-up), 0 lost\n", trials,
+                leftTemporaries, removed);
 }
 
 TEST(GameDataManagerTest, OpeningAFileKeepsEveryManagerInPlace) {

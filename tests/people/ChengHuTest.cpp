@@ -163,9 +163,12 @@ TEST(ChengHuTest, RelationCacheFirstEntryWinsAndRemoval) {
     c.w.pm->RemovePlayerGuanXi(c.wife->PeoPleID);
     EXPECT_FALSE(c.w.pm->IsHaveGuanXi(c.wife));
     EXPECT_EQ(c.w.pm->GetChengHuStr(c.wife), "");
-    // a new game forgets the old player's relations
+    // a new game forgets the old player's relations (asked by id: the
+    // persons themselves are gone with the reset)
+    PeopleInfo dadBefore;
+    dadBefore.PeoPleID = c.dad->PeoPleID;
     c.w.pm->Reset();
-    EXPECT_FALSE(c.w.pm->IsPlayerFather(c.dad));
+    EXPECT_FALSE(c.w.pm->IsPlayerFather(&dadBefore));
 }
 
 TEST(ChengHuTest, DescendantTestOfTheRegistry) {

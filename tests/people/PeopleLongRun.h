@@ -9,6 +9,7 @@
 
 #include "PeopleWorld.h"
 #include "engine/Xml.h"
+#include "support/PersonInvariants.h"
 
 struct LongRunWorld {
     PeopleWorld w;
@@ -132,41 +133,6 @@ struct LongRunWorld {
 
     // Empty when every invariant holds; otherwise the first broken one.
     std::string CheckInvariants() {
-        std::string err;
-        auto resolves = [&](int id) { return w.pm->GetPeopleInfo(id) != nullptr || leftGame.count(id) > 0; };
-        w.pm->ForEach([&](PeopleInfo* p) {
-            if (!err.empty() || !p->IsActive) return;
-            for (const auto* l : {&p->fatheridlist, &p->motheridlist, &p->spoucelist, &p->childrenList})
-                for (int id : *l)
-                    if (!resolves(id)) err = "dangling id " + std::to_string(id) + " in " + std::to_string(p->PeoPleID);
-            for (auto& f : p->friendlist)
-                if (!resolves(f.first)) err = "dangling friend " + std::to_string(f.first);
-            if (!p->IsDead()) {
-                int living = 0;
-                for (int id : p->spoucelist)
-                    if (PeopleInfo::IsCanUse(w.pm->GetPeopleInfo(id))) ++living;
-                if (living > 1) err = "two living spouses of " + std::to_string(p->PeoPleID);
-            } else if (p->Deposit() != 0 && p != w.fm->SelfInfo) {
-                err = "a dead person keeps savings: " + std::to_string(p->PeoPleID);
-            }
-            int lastBirth = -2147483647, lastId = 0;
-            bool seenUnresolved = false;
-            for (int id : p->childrenList) {
-                PeopleInfo* c = w.pm->GetPeopleInfo(id);
-                if (!c) {
-                    seenUnresolved = true;
-                    continue;
-                }
-                if (seenUnresolved || c->dateofBirth < lastBirth || (c->dateofBirth == lastBirth && id < lastId))
-                    err = "children out of order in " + std::to_string(p->PeoPleID);
-                lastBirth = c->dateofBirth;
-                lastId = id;
-            }
-        });
-        int players = 0;
-        w.pm->ForEach([&](PeopleInfo* p) { players += p->PeoClass == PeoClass_yes_player; });
-        if (err.empty() && players != 1) err = "players marked: " + std::to_string(players);
-        if (err.empty() && w.pm->GetPeopleInfo(w.fm->selfinfoKey) != w.fm->SelfInfo) err = "player does not resolve";
-        return err;
+        return testsupport::CheckPersonInvariants(*w.pm, *w.fm, [&](int id) { return leftGame.count(id) > 0; });
     }
 };
