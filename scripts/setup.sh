@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the game needs to build and run on Debian 12 (as root or through sudo).
-#   bash scripts/setup.sh         everything: the game, the tests and the benchmarks
+#   bash scripts/setup.sh         everything: the game, the tests, the benchmarks and the soak run
 #   bash scripts/setup.sh --game  only what building and playing the game needs
 #   bash scripts/setup.sh --pictures  also what redrawing the pictures needs
 #                                     (python3 scripts/draw_pictures.py)
@@ -9,7 +9,8 @@ GAME_PKGS=(build-essential cmake pkg-config
            libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
            libcurl4-openssl-dev libssl-dev libpugixml-dev libfontconfig-dev
            fontconfig fonts-wqy-microhei fonts-dejavu-core ca-certificates python3)
-TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev)
+# clang with its sanitizer and libFuzzer runtimes: the soak run (scripts/soak.sh).
+TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
 case "${1:-}" in
   --game) PKGS=("${GAME_PKGS[@]}") ;;
   "") PKGS=("${GAME_PKGS[@]}" "${TEST_PKGS[@]}") ;;

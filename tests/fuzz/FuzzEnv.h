@@ -101,36 +101,40 @@ inline void FuzzCheckPlayer(GameDataManager* data) {
     FUZZ_CHECK(data->peopleM->GetPeopleInfo(data->familyM->selfinfoKey) == self, "the player does not resolve");
 }
 
-// Opens `text` as the game file. Refused: -2, nothing loaded, the copy kept
-// byte for byte. Accepted: a player that resolves; after `playDays` days of
-// play, save - open - save gives the same bytes.
+// The scene root the game-file targets share (one per process: making one
+// per input would cost most of the time); OpenGameFile replaces its state.
+inline GameDataManager* Game() {
+    static GameManager gm;
+    return GameManager::GameDataManager();
+}
+
+// Opens `text` as the game file. Refused: -2, the state as it was before, the
+// copy kept byte for byte. Accepted: a player that resolves; after `playDays`
+// days of play, save - open - save gives the same bytes.
 inline void CheckGameFile(std::string_view text, int playDays) {
     FuzzEnv& env = Env();
+    GameDataManager* data = Game();
     env.Clear();
     env.Write(GameDataManager::FileName, text);
-    std::string first;
-    {
-        GameManager gm;
-        GameDataManager* data = GameManager::GameDataManager();
-        int r = data->OpenGameFile();
-        FUZZ_CHECK(r == 0 || r == -2, "open gave " + std::to_string(r));
-        if (r == -2) {
-            FUZZ_CHECK(data->familyM->SelfInfo == nullptr, "a refused file left a player");
-            FUZZ_CHECK(data->peopleM->Count() == 0, "a refused file left persons");
-            FUZZ_CHECK(!data->LastRejectedCopy().empty(), "a refused file kept no copy");
-            std::ifstream in(data->LastRejectedCopy(), std::ios::binary);
-            std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            FUZZ_CHECK(kept == text, "the kept copy differs from the refused file");
-            return;
-        }
-        FuzzCheckPlayer(data);
-        if (playDays > 0) PlayDays(data, playDays);
-        data->ConfirmNewLife();
-        first = data->BuildFileText();
-        FUZZ_CHECK(data->SaveFile(), "an accepted file could not be saved");
+    const std::string before = data->BuildFileText();
+    int r = data->OpenGameFile();
+    FUZZ_CHECK(r == 0 || r == -2, "open gave " + std::to_string(r));
+    if (r == -2) {
+        FUZZ_CHECK(data->BuildFileText() == before, "a refused file changed the state");
+        std::string kept;
+        for (const auto& e : std::filesystem::directory_iterator(env.Folder()))
+            if (e.path().filename().string().rfind("vestrama.xml.rejected-", 0) == 0) kept = e.path().string();
+        FUZZ_CHECK(!kept.empty(), "a refused file kept no copy");
+        std::ifstream in(kept, std::ios::binary);
+        std::string copy((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        FUZZ_CHECK(copy == text, "the kept copy differs from the refused file");
+        return;
     }
-    GameManager gm;
-    GameDataManager* data = GameManager::GameDataManager();
+    FuzzCheckPlayer(data);
+    if (playDays > 0) PlayDays(data, playDays);
+    data->ConfirmNewLife();
+    const std::string first = data->BuildFileText();
+    FUZZ_CHECK(data->SaveFile(), "an accepted file could not be saved");
     FUZZ_CHECK(data->OpenGameFile() == 0, "the game's own save of an accepted file was refused");
     FUZZ_CHECK(data->BuildFileText() == first, "save - open - save changed the file");
 }

@@ -1,7 +1,9 @@
 // The banned-word list and the filter: the input is a list, a line "---" and
-// a text to examine. Masking and checking agree on whether a word is there.
+// a text to examine. Masking and checking agree on whether a word is there,
+// and the result is valid UTF-8.
 #include "fuzz/FuzzEnv.h"
 
+#include "engine/Format.h"
 #include "names/WordFilter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -20,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::string checked;
             bool found = WordFilter::filter(text, checked, deep, true, trim, "*");
             FUZZ_CHECK(hit == found, "masking and checking disagree");
-            if (!hit) FUZZ_CHECK(out == (trim ? out : text), "nothing masked but the text changed");
+            // Always valid text (damaged UTF-8 comes back repaired).
+            FUZZ_CHECK(eng::FromUtf16(eng::ToUtf16(out)) == out, "the filter gave damaged UTF-8");
         }
     }
     WordFilter::Reset();

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CommonData.h"
 #include "engine/Random.h"
 #include "engine/ads/RewardVideoSdk.h"
 #include "engine/ui/Canvas.h"
@@ -48,11 +49,28 @@ public:
     explicit MonkeyPlay(uint32_t seed)
         : seed_(seed), rng_(static_cast<int32_t>(seed)), trace_(std::getenv("LIFE_MONKEY_TRACE") != nullptr) {}
 
+    ~MonkeyPlay() {
+        env_.reset();
+        CommonData::ClearFixedClockSeed();
+        eng::ads::RewardVideoSdk::SetFaults({});
+    }
+    MonkeyPlay(const MonkeyPlay&) = delete;
+    MonkeyPlay& operator=(const MonkeyPlay&) = delete;
+
     Result Run(int years) {
-        eng::Random::InitState(static_cast<int32_t>(seed_));
         env_ = std::make_unique<ShellTestEnv>(std::vector<std::string>{"900000001", "900000002"});
+        if (!env_->WaitForStart()) return Fail("the loading screen did not offer its start button");
+        // Seeded once the date has come (the loading screen waits in real
+        // time), so that the same seed plays the same life.
+        eng::Random::InitState(static_cast<int32_t>(seed_));
+        // The game reseeds from the clock at each new game: from the seed here.
+        CommonData::FixClockSeedForTests(static_cast<int32_t>(seed_ % 100000000));
         Note("start");
-        if (!env_->ToMainScreen()) return Fail("the main screen of the first life did not come up");
+        if (!Drv().Click("saferect/loadui/startgamebtn") ||
+            !env_->FramesUntil([this] { return env_->Birth()->IsSureShown(); }) ||
+            !Drv().Click("saferect/newlifeui/sureNode"))
+            return Fail("the main screen of the first life did not come up");
+        Drv().Frames(2);
         while (result_.ok && result_.years < years) {
             RandomFaults();
             int idle = rng_.Range(0, 12);
@@ -66,7 +84,6 @@ public:
             PlayYear();
         }
         env_.reset();
-        eng::ads::RewardVideoSdk::SetFaults({});
         return result_;
     }
 
