@@ -106,8 +106,11 @@ bool App::Init(const Options& options) {
     }
     canvas_ = std::make_unique<Canvas>(renderer_->Width(), renderer_->Height());
     canvas_->MakeMain();
-    canvas_->SetMatch(Canvas::MatchForScreen(static_cast<float>(canvas_->ScreenWidth()),
-                                             static_cast<float>(canvas_->ScreenHeight())));
+    // The fitting rule, at start and after every resize (a game may put its own in place).
+    canvas_->onScreenSizeChanged = [c = canvas_.get()] {
+        c->SetMatch(Canvas::MatchForScreen(static_cast<float>(c->ScreenWidth()), static_cast<float>(c->ScreenHeight())));
+    };
+    canvas_->onScreenSizeChanged();
     SDL_StopTextInput();
     canvas_->onTextInputState = [this](bool on, Rect r) {
         if (on) {

@@ -42,9 +42,11 @@ Canvas* Canvas::Main() { return g_main; }
 void Canvas::MakeMain() { g_main = this; }
 
 void Canvas::SetScreenSize(int w, int h) {
+    const bool changed = std::max(1, w) != screenW_ || std::max(1, h) != screenH_;
     screenW_ = std::max(1, w);
     screenH_ = std::max(1, h);
     root_->sizeDelta = Size();
+    if (changed && onScreenSizeChanged) onScreenSizeChanged();
 }
 
 void Canvas::SetMatch(float m) {

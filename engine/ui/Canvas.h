@@ -47,7 +47,10 @@ public:
     Node* Root() const { return root_.get(); }
 
     // --- screen fitting ---
+    // A new screen size (the window was resized) calls onScreenSizeChanged,
+    // where the owner fits the canvas again, exactly as at start-up.
     void SetScreenSize(int width, int height);
+    std::function<void()> onScreenSizeChanged;
     int ScreenWidth() const { return screenW_; }
     int ScreenHeight() const { return screenH_; }
     Vec2 ReferenceResolution() const { return reference_; }

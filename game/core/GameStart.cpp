@@ -26,20 +26,17 @@
 GameStart::GameStart(eng::Canvas& canvas) {
     LayoutWidgets::Register();
     music_ = std::make_unique<MusicManager>();
-    ScreenMetrics screen;
-    screen.width = canvas.ScreenWidth();
-    screen.height = canvas.ScreenHeight();
-    eng::Rect safe = canvas.SafeArea();
-    screen.safeYMin = safe.yMin();
-    screen.safeYMax = safe.yMax();
-    gm_ = std::make_unique<GameManager>(screen);
-    const ScreenFit& fit = gm_->GetScreenFit();
-    canvas.SetMatch(fit.matchWidthOrHeight);
-
+    gm_ = std::make_unique<GameManager>(Metrics(canvas));
     saferect_ = canvas.Root()->AddChild("saferect");
-    saferect_->SetAnchors({fit.saferectMinX, fit.saferectMinY}, {fit.saferectMaxX, fit.saferectMaxY});
     saferect_->sizeDelta = {0, 0};
     saferect_->anchoredPosition = {0, 0};
+    ApplyScreenFit(canvas);
+    // A resized window is fitted again by the same rule.
+    canvas_ = &canvas;
+    canvas.onScreenSizeChanged = [this] {
+        gm_->HandleScreenInfo(Metrics(*canvas_));
+        ApplyScreenFit(*canvas_);
+    };
 
     // Every screen of the table on its layout, in table order; each brings
     // itself to the front when it is shown.
@@ -91,7 +88,24 @@ GameStart::GameStart(eng::Canvas& canvas) {
     ads_ = std::make_unique<AdsManager>();
 }
 
+ScreenMetrics GameStart::Metrics(const eng::Canvas& canvas) {
+    ScreenMetrics screen;
+    screen.width = canvas.ScreenWidth();
+    screen.height = canvas.ScreenHeight();
+    eng::Rect safe = canvas.SafeArea();
+    screen.safeYMin = safe.yMin();
+    screen.safeYMax = safe.yMax();
+    return screen;
+}
+
+void GameStart::ApplyScreenFit(eng::Canvas& canvas) {
+    const ScreenFit& fit = gm_->GetScreenFit();
+    canvas.SetMatch(fit.matchWidthOrHeight);
+    saferect_->SetAnchors({fit.saferectMinX, fit.saferectMinY}, {fit.saferectMaxX, fit.saferectMaxY});
+}
+
 GameStart::~GameStart() {
+    if (canvas_) canvas_->onScreenSizeChanged = nullptr;
     // The ad service goes before the scene root it calls.
     ads_.reset();
     gm_.reset();

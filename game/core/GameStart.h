@@ -17,6 +17,7 @@ class MusicManager;
 class NewLifeUI;
 class SetUI;
 class ShopingUI;
+struct ScreenMetrics;
 
 class GameStart {
 public:
@@ -48,6 +49,11 @@ public:
     static int RunGame(int argc, char** argv, const std::function<void(GameStart&)>& afterStart = {});
 
 private:
+    static ScreenMetrics Metrics(const eng::Canvas& canvas);
+    // The scene root's fit (match and safe area) onto the canvas.
+    void ApplyScreenFit(eng::Canvas& canvas);
+
+    eng::Canvas* canvas_ = nullptr;
     std::unique_ptr<MusicManager> music_;
     std::unique_ptr<GameManager> gm_;
     std::unique_ptr<AdsManager> ads_;

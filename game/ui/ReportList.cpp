@@ -76,6 +76,8 @@ int ReportList::InintData() {
     totalHeight = std::max(-contentEnd_, _scroviewRect->Height());
     _contentRect->SetSizeWithCurrentAnchors(eng::Axis::Vertical, totalHeight);
     eng::ForceRebuildLayoutImmediate(_contentRect);
+    laidViewW_ = _scroviewRect->Width();
+    laidViewH_ = _scroviewRect->Height();
     return n;
 }
 
@@ -88,6 +90,15 @@ void ReportList::UpdateReport() {
 
 void ReportList::OnScrollRectValueChange(eng::Vec2) {
     if (!scroview) return;
+    UpdateScroView(scroview->ContentOffset().y);
+}
+
+void ReportList::LateUpdate() {
+    if (!scroview || !_scroviewRect || !measured_) return;
+    if (_scroviewRect->Width() == laidViewW_ && _scroviewRect->Height() == laidViewH_) return;
+    const bool atEnd = atEnd_;
+    InintData();
+    if (atEnd) scroview->SetNormalizedPosition({0, 0});
     UpdateScroView(scroview->ContentOffset().y);
 }
 
@@ -116,8 +127,10 @@ void ReportList::UpdateScroView(float y) {
         UpdateReport();
         return;
     }
-    if (n == 0) return;
     const float viewH = _scroviewRect->Height();
+    // While a new view size waits for its layout, the old answer stands.
+    if (_scroviewRect->Width() == laidViewW_ && viewH == laidViewH_) atEnd_ = y >= totalHeight - viewH - 1.0f;
+    if (n == 0) return;
     int start = 0;
     for (int i = 0; i < n; ++i)
         if (posyList[i] <= -y) {

@@ -41,6 +41,9 @@ public:
     void UpdateReport();
     // The scroll view's notice: draws for the content's current offset.
     void OnScrollRectValueChange(eng::Vec2 position);
+    // After layout: a view that changed size (the window was resized) is
+    // measured and drawn again, and stays at its end when it was there.
+    void LateUpdate() override;
 
     // How many times the lines were measured (diagnostics and tests).
     int MeasureCount() const { return measureCount_; }
@@ -61,6 +64,10 @@ private:
     std::vector<ShowTextInfo> measuredLines_;
     float measuredWidth_ = -1;
     float contentEnd_ = 0;
+    // The view's size the content was laid out for, and whether the view
+    // stood at its end when last drawn at that size.
+    float laidViewW_ = -1, laidViewH_ = -1;
+    bool atEnd_ = true;
     bool measured_ = false;
     int measureCount_ = 0;
 };
