@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,9 +15,11 @@
 #include "engine/FrameLoop.h"
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 #include "engine/Settings.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/FrameSignature.h"
 
 namespace eng {
 
@@ -188,6 +191,9 @@ void App::PumpEvents() {
                     Lifecycle::Post(LifeEvent::Pause);
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
                     Lifecycle::Post(LifeEvent::Resume);
+                    redraw_ = true;
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    redraw_ = true;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -254,6 +260,12 @@ void App::PumpEvents() {
 int App::Run() {
     if (!canvas_) return Fail("App::Run before a successful Init");
     const double frameSeconds = 1.0 / 60.0;
+    // Longest rest while nothing on screen changes: what a frame callback
+    // polls (an answer from the network, a countdown) shows at most this late.
+    const double restSeconds = 0.05;
+    FrameSignature signature;
+    uint64_t shown = 0;
+    bool haveShown = false;
     double last = Clock::Now();
     while (!quit_) {
         double start = Clock::Now();
@@ -264,15 +276,34 @@ int App::Run() {
         float dt = static_cast<float>(std::min(0.1, std::max(0.0, start - last)));
         last = start;
         canvas_->Update(dt);
-        renderer_->RenderFrame(*canvas_, background);
+        // Drawn only when the picture changed (or the window lost its content).
+        const uint64_t now = signature.Of(*canvas_);
+        const bool changed = !haveShown || now != shown || redraw_;
+        if (changed) {
+            renderer_->RenderFrame(*canvas_, background);
+            shown = now;
+            haveShown = true;
+            redraw_ = false;
+        }
         ++frames_;
         if (options_.frames > 0 && frames_ >= options_.frames) quit_ = true;
         if (Lifecycle::QuitRequested()) {
             Lifecycle::ClearQuitRequest();
             quit_ = true;
         }
+        if (quit_ || Clock::IsVirtual()) continue;
         double spent = Clock::Now() - start;
-        if (spent < frameSeconds && !Clock::IsVirtual()) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
+        if (changed || options_.frames > 0) {
+            // Something moves (or a counted run): the steady frame rate.
+            if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
+        } else {
+            // A still picture: sleep until input arrives or the next timer is due.
+            double rest = restSeconds;
+            double due = Scheduler::SecondsToNextDue();
+            if (due >= 0) rest = std::min(rest, due);
+            rest = std::max(rest, frameSeconds - spent);
+            if (rest > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(rest * 1000)));
+        }
     }
     Lifecycle::Post(LifeEvent::Quit);
     Log::Info("退出, 共 " + std::to_string(frames_) + " 帧");

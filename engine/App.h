@@ -1,7 +1,10 @@
 #pragma once
 // The window app: SDL set-up, the window (540 x 960 by default, resizable),
 // the event pump, and the frame: eng::FrameLoop::RunFrame(), then the
-// scene's update and layout, then drawing, about 60 times a second.
+// scene's update and layout, then drawing, about 60 times a second while the
+// picture changes. A frame that would look like the last one is not drawn,
+// and the loop then sleeps until input arrives, the next scheduled task is
+// due, or 50 ms passed (so what the frame callbacks poll still shows soon).
 //
 //   eng::App app;
 //   if (!app.Init(argc, argv)) return 1;
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<Canvas> canvas_;
     bool quit_ = false;
+    bool redraw_ = false;  // the window needs its picture again (shown, uncovered)
     bool sdlUp_ = false;
     int frames_ = 0;
 };

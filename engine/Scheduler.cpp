@@ -203,4 +203,21 @@ size_t Scheduler::PendingCount() {
     return n;
 }
 
+double Scheduler::SecondsToNextDue() {
+    SchedState& s = St();
+    const double now = Clock::Now();
+    double best = -1;
+    auto take = [&](double due) {
+        double d = due > now ? due - now : 0;
+        if (best < 0 || d < best) best = d;
+    };
+    for (const Task& t : s.tasks) take(t.due);
+    for (const auto& q : s.seqs) {
+        if (!q->playing || q->killed || q->pos >= q->steps.size()) continue;
+        const Sequence::Impl::Step& st = q->steps[q->pos];
+        take(st.isInterval ? q->stepStart + st.seconds : now);
+    }
+    return best;
+}
+
 } // namespace eng

@@ -40,6 +40,10 @@ public:
     // Drops everything (tests).
     static void Clear();
     static size_t PendingCount();
+    // Seconds until the next task or sequence step is due (0: at the next
+    // Tick), or a negative number when nothing waits. The window loop sleeps
+    // that long at most when nothing on screen changes.
+    static double SecondsToNextDue();
 };
 
 } // namespace eng

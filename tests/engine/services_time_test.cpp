@@ -182,6 +182,23 @@ TEST_F(VirtualTime, SequenceStepsInOrderAndOnTime) {
     EXPECT_EQ(Scheduler::Kill("seq"), 0);  // finished: nothing left to kill
 }
 
+TEST_F(VirtualTime, TheNextDueTimeCoversTasksAndSequenceSteps) {
+    EXPECT_LT(Scheduler::SecondsToNextDue(), 0);  // nothing waits
+    Scheduler::After(2.0f, [] {});
+    EXPECT_NEAR(Scheduler::SecondsToNextDue(), 2.0, 1e-6);
+    Scheduler::NewSequence().Interval(0.5f).Callback([] {}).Play();
+    EXPECT_NEAR(Scheduler::SecondsToNextDue(), 0.5, 1e-6);
+    Step(0.2);
+    EXPECT_NEAR(Scheduler::SecondsToNextDue(), 0.3, 1e-6);
+    Step(0.3);  // the interval ends and its callback runs in the same tick
+    EXPECT_NEAR(Scheduler::SecondsToNextDue(), 1.5, 1e-6);
+    Scheduler::NextFrame([] {});
+    EXPECT_EQ(Scheduler::SecondsToNextDue(), 0);
+    Step(0);
+    Step(1.5);
+    EXPECT_LT(Scheduler::SecondsToNextDue(), 0);
+}
+
 TEST_F(VirtualTime, LongFrameRunsEveryDueStep) {
     int n = 0;
     Scheduler::NewSequence().Interval(0.1f).Callback([&] { ++n; }).Interval(0.1f).Callback([&] { ++n; }).Play();

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/App.h"
+#include "engine/Clock.h"
 #include "engine/Lifecycle.h"
+#include "engine/Scheduler.h"
 #include "engine/Log.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Layout.h"
@@ -107,6 +109,46 @@ TEST(UiApp, WithoutADisplayOnlyAHeadlessRunStarts) {
         o.frames = 3;  // the smoke run
         ASSERT_TRUE(app.Init(o));
         EXPECT_EQ(app.Run(), 0);
+    }
+}
+
+// Real time: a still picture lets the loop rest (a timer still fires on
+// time), a moving one keeps the frame rate.
+TEST(UiApp, AStillPictureRestsAndAMovingOneKeepsTheFrameRate) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!Fonts::Init()) GTEST_SKIP() << Fonts::MissingFontMessage();
+    Clock::UseVirtual(false);
+    {
+        App app;
+        ASSERT_TRUE(app.Init(App::Options{}));
+        BuildSampleScreen(app.GetCanvas().Root());
+        const double begin = Clock::Now();
+        double fired = -1;
+        Scheduler::After(0.3f, [&] { fired = Clock::Now() - begin; });
+        app.onFrame = [&] {
+            if (Clock::Now() - begin >= 1.0) app.Quit();
+        };
+        EXPECT_EQ(app.Run(), 0);
+        // 60 a second would be 60 frames; resting 50 ms at a time about 20.
+        EXPECT_LT(app.FramesRun(), 35);
+        EXPECT_GE(fired, 0.3);
+        EXPECT_LT(fired, 0.3 + 0.04);
+    }
+    {
+        App app;
+        ASSERT_TRUE(app.Init(App::Options{}));
+        Node* screen = BuildSampleScreen(app.GetCanvas().Root());
+        Text* title = screen->Find("title")->Get<Text>();
+        const double begin = Clock::Now();
+        app.onFrame = [&] {
+            title->SetText(std::to_string(app.FramesRun()));
+            if (app.FramesRun() == 30) app.Quit();
+        };
+        EXPECT_EQ(app.Run(), 0);
+        const double took = Clock::Now() - begin;
+        EXPECT_GT(took, 0.4);  // 30 frames at 60 a second: 0.5 s
+        EXPECT_LT(took, 1.0);
     }
 }
 
