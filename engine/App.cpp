@@ -281,6 +281,7 @@ int App::Run() {
         const bool changed = !haveShown || now != shown || redraw_;
         if (changed) {
             renderer_->RenderFrame(*canvas_, background);
+            ++drawn_;
             shown = now;
             haveShown = true;
             redraw_ = false;

@@ -52,6 +52,8 @@ public:
     Canvas& GetCanvas() { return *canvas_; }
     const Options& GetOptions() const { return options_; }
     int FramesRun() const { return frames_; }
+    // Frames that were drawn (a frame that would look like the last is not).
+    int FramesDrawn() const { return drawn_; }
     // Background colour behind the scene.
     Color background{246, 239, 227, 255};
     // Runs after the frame loop's work and before the scene's update.
@@ -68,6 +70,7 @@ private:
     bool redraw_ = false;  // the window needs its picture again (shown, uncovered)
     bool sdlUp_ = false;
     int frames_ = 0;
+    int drawn_ = 0;
 };
 
 }  // namespace eng

@@ -73,8 +73,15 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
         return nullptr;
     }
     raw->parent_ = this;
-    children_.push_back(std::move(child));
+    children_.insert(children_.begin() + FrontIndex(raw), std::move(child));
     return raw;
+}
+
+size_t Node::FrontIndex(const Node* child) const {
+    if (child->staysOnTop_) return children_.size();
+    size_t i = 0;
+    while (i < children_.size() && !children_[i]->staysOnTop_) ++i;
+    return i;
 }
 
 std::unique_ptr<Node> Node::Detach() {
@@ -160,7 +167,16 @@ void Node::SetSiblingIndex(int index) {
 }
 
 void Node::SetAsLastSibling() {
-    if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()) - 1);
+    if (!parent_) return;
+    Node* parent = parent_;
+    std::unique_ptr<Node> me = Detach();
+    parent_ = parent;
+    parent->children_.insert(parent->children_.begin() + parent->FrontIndex(this), std::move(me));
+}
+
+void Node::SetStaysOnTop(bool on) {
+    staysOnTop_ = on;
+    SetAsLastSibling();
 }
 
 void Node::SetAsFirstSibling() { SetSiblingIndex(0); }

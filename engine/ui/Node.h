@@ -147,8 +147,14 @@ public:
     // --- draw order ---
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
+    // Brings the node to the front: last among its siblings, yet under the
+    // siblings that stay on top (unless it stays on top itself).
     void SetAsLastSibling();
     void SetAsFirstSibling();
+    // Drawn over its siblings: a sibling brought to the front, and a child
+    // added later, go under it (a toast over every screen and box).
+    void SetStaysOnTop(bool on);
+    bool StaysOnTop() const { return staysOnTop_; }
 
     // --- activity ---
     bool ActiveSelf() const { return active_; }
@@ -276,6 +282,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
     bool destroyed_ = false;
+    bool staysOnTop_ = false;
+    // Where a child brought to the front goes: the end, or before the first
+    // child that stays on top.
+    size_t FrontIndex(const Node* child) const;
 };
 
 }  // namespace eng

@@ -12,6 +12,9 @@ bool LogUI::BindNode(eng::Node* root) {
     eng::Text* text = n ? n->Get<eng::Text>() : nullptr;
     if (!text) return false;
     AttachRoot(root);
+    // A toast shows over every screen and message box, whichever came to the
+    // front last: a message never hides behind the question it explains.
+    root->SetStaysOnTop(true);
     text_ = text;
     return true;
 }

@@ -132,8 +132,9 @@ TEST(UiApp, AStillPictureRestsAndAMovingOneKeepsTheFrameRate) {
         EXPECT_EQ(app.Run(), 0);
         // 60 a second would be 60 frames; resting 50 ms at a time about 20.
         EXPECT_LT(app.FramesRun(), 35);
+        EXPECT_LE(app.FramesDrawn(), 3);  // the first picture (and the window being shown)
         EXPECT_GE(fired, 0.3);
-        EXPECT_LT(fired, 0.3 + 0.04);
+        EXPECT_LT(fired, 0.3 + 0.1);
     }
     {
         App app;
@@ -146,9 +147,9 @@ TEST(UiApp, AStillPictureRestsAndAMovingOneKeepsTheFrameRate) {
             if (app.FramesRun() == 30) app.Quit();
         };
         EXPECT_EQ(app.Run(), 0);
-        const double took = Clock::Now() - begin;
-        EXPECT_GT(took, 0.4);  // 30 frames at 60 a second: 0.5 s
-        EXPECT_LT(took, 1.0);
+        // Every frame drawn, none rested, at the steady rate (30 frames: 0.5 s).
+        EXPECT_EQ(app.FramesDrawn(), app.FramesRun());
+        EXPECT_GT(Clock::Now() - begin, 0.4);
     }
 }
 

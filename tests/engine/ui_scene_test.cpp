@@ -76,6 +76,34 @@ TEST(UiScene, SiblingOrder) {
     EXPECT_EQ(z->Parent(), root.get());
 }
 
+TEST(UiScene, ANodeThatStaysOnTopKeepsOverItsSiblings) {
+    auto root = std::make_unique<Node>("root");
+    Node* screen = root->AddChild("screen");
+    Node* toast = root->AddChild("toast");
+    Node* box = root->AddChild("box");
+    toast->SetStaysOnTop(true);
+    EXPECT_EQ(root->Children(), (std::vector<Node*>{screen, box, toast}));
+    // Brought to the front, added later or moved here: under the toast.
+    box->SetAsLastSibling();
+    screen->SetAsLastSibling();
+    EXPECT_EQ(root->Children(), (std::vector<Node*>{box, screen, toast}));
+    Node* later = root->AddChild("later");
+    auto other = std::make_unique<Node>("other");
+    Node* moved = other->AddChild("moved");
+    moved->SetParent(root.get());
+    EXPECT_EQ(root->Children(), (std::vector<Node*>{box, screen, later, moved, toast}));
+    // Two that stay on top keep the order in which they came to the front.
+    Node* second = root->AddChild("second");
+    second->SetStaysOnTop(true);
+    toast->SetAsLastSibling();
+    EXPECT_EQ(root->Children(), (std::vector<Node*>{box, screen, later, moved, second, toast}));
+    // Let go, it is an ordinary node again.
+    toast->SetStaysOnTop(false);
+    box->SetAsLastSibling();
+    EXPECT_EQ(root->Children().back(), second);
+    EXPECT_EQ(root->Children()[root->ChildCount() - 2], box);
+}
+
 TEST(UiScene, CloneIsIndependentOfTheTemplate) {
     auto root = std::make_unique<Node>("root");
     root->sizeDelta = {1000, 1000};
