@@ -123,9 +123,30 @@ TEST(PeopleScreens, RelativesScreenRowsAndBoxes) {
     env.Box()->BtnClickEvent(0);
     f.son->AddTianFuInfo(std::make_unique<TianFuInfo>(tianfu_xueba))->SetTianFuLvl(12);
     ui->UpdateInfo();
-    ui->DateCellClick(f.son, -10);
+    {
+        // the badge itself is tapped
+        ScroViewCell* row = Reveal(env, ui->dateScroList, f.son);
+        ASSERT_TRUE(row);
+        row->node()->SetName("sonrow");
+        ASSERT_TRUE(env.T().Click(row->node()->Path() + "/tianfu/Panel/Image_0/btn"));
+        row->node()->SetName("row");
+    }
+    EXPECT_EQ(env.Box()->destext.rfind("你是否打算为「" + f.son->GetName() + "」\n提升「学霸Lv.12」等级？", 0), 0u)
+        << env.Box()->destext;
     f.Shot("people_guanxi_talent");
     env.Box()->BtnClickEvent(1);
+    {
+        // the own pencil opens the rename dialog (a stand-in for now)
+        ScroViewCell* row = Reveal(env, ui->dateScroList, f.self);
+        ASSERT_TRUE(row);
+        row->node()->SetName("selfrow");
+        ASSERT_TRUE(env.T().Click(row->node()->Path() + "/text1/chenghu/editname"));
+        row->node()->SetName("row");
+        EXPECT_EQ(ui->oldName, f.self->GetName());
+        IUIManager* rename = env.Root().GetScreen(ScreenId_InputNameUI);
+        ASSERT_TRUE(dynamic_cast<ScreenBase*>(rename)->IsShowIng());
+        rename->Hide();
+    }
     f.daughter->DateOfDead = ShellFamily::kToday - 1;
     ui->DateCellClick(f.daughter, -1);
     EXPECT_EQ(env.Box()->destext, "「" + f.daughter->GetName() + "」不幸离世！\n逝者安息！");
