@@ -1,5 +1,6 @@
 #include "ui/ScroViewCell.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/MusicManager.h"
@@ -29,6 +30,49 @@ eng::Node* ScroViewCell::Part(std::string_view path) const {
     if (!node()) return nullptr;
     if (path.empty() || path == ".") return node();
     return node()->TryFind(path);
+}
+
+namespace {
+bool TopAnchored(const eng::Node* n) { return n->anchorMin.y == 1 && n->anchorMax.y == 1; }
+}  // namespace
+
+float ScroViewCell::FitToText() {
+    eng::Node* row = node();
+    eng::Node* textNode = growText.empty() || !row ? nullptr : row->TryFind(growText);
+    eng::Text* text = textNode ? textNode->Get<eng::Text>() : nullptr;
+    if (!text) return row ? row->Height() : 0.0f;
+    if (!measured_) {
+        // The parts hanging from the top below the text's box move with it
+        // (a part inside one that moves goes along with it).
+        measured_ = true;
+        baseHeight_ = row->Height();
+        textHeight_ = textNode->Height();
+        const eng::Rect rowRect = row->WorldRect();
+        const eng::Rect textRect = textNode->WorldRect();
+        const float textTop = rowRect.yMax() - textRect.yMax();
+        const float textBottom = textTop + textRect.h;
+        float firstBelow = baseHeight_;
+        std::vector<eng::Node*> todo = row->Children();
+        while (!todo.empty()) {
+            eng::Node* n = todo.back();
+            todo.pop_back();
+            if (n == textNode) continue;
+            const float top = rowRect.yMax() - n->WorldRect().yMax();
+            if (TopAnchored(n) && top >= textBottom - 0.5f) {
+                below_.push_back({n, n->anchoredPosition.y});
+                firstBelow = std::min(firstBelow, top);
+                continue;
+            }
+            for (eng::Node* k : n->Children()) todo.push_back(k);
+        }
+        // The room the text has before the first part below, less a small gap.
+        room_ = std::max(textHeight_, firstBelow - textTop - 8.0f);
+    }
+    const float extra = std::max(0.0f, text->PreferredHeight() - room_);
+    for (const Below& b : below_) b.node->anchoredPosition.y = b.y - extra;
+    textNode->SetSizeWithCurrentAnchors(eng::Axis::Vertical, std::max(textHeight_, text->PreferredHeight()));
+    row->SetSizeWithCurrentAnchors(eng::Axis::Vertical, baseHeight_ + extra);
+    return baseHeight_ + extra;
 }
 
 void ScroViewCell::WireButtons() {
@@ -71,6 +115,7 @@ bool ScroViewCell::ParseButtonTypes(std::string_view text, std::vector<std::pair
 void ScroViewCell::RegisterLayoutType() {
     eng::RegisterComponentType("ScroViewCell", [](eng::Node* node, const eng::XmlNode& e) {
         ScroViewCell* c = node->AddComponent<ScroViewCell>();
+        if (eng::XmlAttr g = e.attribute("grow")) c->growText = g.as_string();
         if (eng::XmlAttr a = e.attribute("buttons")) {
             if (!ParseButtonTypes(a.as_string(), c->buttonTypes))
                 eng::Log::Error(std::string("ScroViewCell: bad buttons=\"") + a.as_string() + "\" on " + node->Path());

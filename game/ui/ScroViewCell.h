@@ -15,7 +15,7 @@ class ScroViewCell : public eng::Component {
 public:
     ScroViewCell() = default;
     // A copy is a fresh row: not owned by a list yet, unused, showing nothing.
-    ScroViewCell(const ScroViewCell& o) : eng::Component(o), buttonTypes(o.buttonTypes) {}
+    ScroViewCell(const ScroViewCell& o) : eng::Component(o), buttonTypes(o.buttonTypes), growText(o.growText) {}
 
     // The list that owns the row (set when the list makes it).
     ScroViewList* Scroviewlist = nullptr;
@@ -37,6 +37,13 @@ public:
     // Points each listed button's press at ClickEvent (copies get no handlers).
     void WireButtons();
 
+    // The text whose lines make the row taller (layout: grow="text2"). When
+    // its text needs more room than the row leaves it, the parts below it
+    // move down and the row grows by the same amount. Empty: a fixed row.
+    std::string growText;
+    // Lays the row out for the text it was just filled with; its height.
+    float FitToText();
+
     // A part of the row by path, or nullptr (no log line).
     eng::Node* Part(std::string_view path) const;
 
@@ -47,4 +54,12 @@ public:
 
 private:
     bool isUse = false;
+    // The row as the layout made it, taken at the first fit.
+    struct Below {
+        eng::Node* node;
+        float y;
+    };
+    bool measured_ = false;
+    float baseHeight_ = 0, textHeight_ = 0, room_ = 0;
+    std::vector<Below> below_;
 };

@@ -53,8 +53,12 @@ void ScroViewList::UpdateShow(const std::vector<CellDataInfo*>& dataInfoList, bo
     if (!EnsureScrollView()) return;
     __tempDataInfoList = dataInfoList;
     const float n = static_cast<float>(__tempDataInfoList.size());
-    const float h = std::max((CellSizeH + static_cast<float>(SpaceRow)) * n + static_cast<float>(StartY),
-                             _scroviewRect->Height());
+    float rows = (CellSizeH + static_cast<float>(SpaceRow)) * n + static_cast<float>(StartY);
+    if (RowsGrow()) {
+        MeasureRows();
+        rows = -rowTops_.back();
+    }
+    const float h = std::max(rows, _scroviewRect->Height());
     if (_contentRect) {
         _contentRect->SetSizeWithCurrentAnchors(eng::Axis::Vertical, h);
         eng::ForceRebuildLayoutImmediate(_contentRect);
@@ -65,6 +69,7 @@ void ScroViewList::UpdateShow(const std::vector<CellDataInfo*>& dataInfoList, bo
 
 void ScroViewList::DireUpdate() {
     if (!EnsureScrollView()) return;
+    if (RowsGrow()) MeasureRows();
     UpdateCellPos(ContentOffsetY());
 }
 
@@ -78,7 +83,48 @@ void ScroViewList::GetCellList(std::vector<ScroViewCell*>& templist) const {
     templist.insert(templist.end(), cellList.begin(), cellList.end());
 }
 
+bool ScroViewList::RowsGrow() {
+    ScroViewCell* t = GetCellTemplate();
+    return t && !t->growText.empty();
+}
+
+void ScroViewList::MeasureRows() {
+    const int n = static_cast<int>(__tempDataInfoList.size());
+    rowTops_.assign(1, -static_cast<float>(StartY));
+    if (!measureCell_ && n > 0) {
+        // A spare row, never shown, that each record is filled into once.
+        ScroViewCell* tmpl = GetCellTemplate();
+        if (!tmpl || !_contentRect) return;
+        eng::Node* copy = tmpl->node()->Clone(_contentRect);
+        copy->SetName("measure");
+        copy->SetActive(false);
+        measureCell_ = copy->Get<ScroViewCell>();
+        measureCell_->Scroviewlist = this;
+    }
+    for (int i = 0; i < n; ++i) {
+        float h = CellSizeH;
+        if (measureCell_) {
+            measureCell_->CellData = __tempDataInfoList[i];
+            if (onUpdateDelegate) onUpdateDelegate(measureCell_, __tempDataInfoList[i]);
+            h = measureCell_->FitToText();
+        }
+        rowTops_.push_back(rowTops_.back() - h - static_cast<float>(SpaceRow));
+    }
+}
+
+float ScroViewList::RowTop(int i) const {
+    if (!rowTops_.empty() && i >= 0 && i < static_cast<int>(rowTops_.size()))
+        return rowTops_[static_cast<size_t>(i)];
+    return -static_cast<float>(StartY) - (CellSizeH + static_cast<float>(SpaceRow)) * static_cast<float>(i);
+}
+
 int ScroViewList::FirstIndex(float y, int n) const {
+    if (!rowTops_.empty() && static_cast<int>(rowTops_.size()) == n + 1) {
+        // The row whose slot holds the window's upper edge, and one above it.
+        int row = 0;
+        while (row + 1 < n && rowTops_[static_cast<size_t>(row + 1)] >= -y) ++row;
+        return std::max(std::min(row - 1, n - 1), 0);
+    }
     const float pitch = CellSizeH + static_cast<float>(SpaceRow);
     int row = pitch > 0 ? static_cast<int>(std::trunc((y - static_cast<float>(StartY)) / pitch)) : 0;
     return std::max(std::min(row - 1, n - 1), 0);
@@ -108,14 +154,16 @@ void ScroViewList::UpdateCellPos(float y) {
     const int n = static_cast<int>(__tempDataInfoList.size());
     const float pitch = CellSizeH + static_cast<float>(SpaceRow);
     const float view = _scroviewRect->Height();
+    const bool grow = static_cast<int>(rowTops_.size()) == n + 1 && RowsGrow();
     for (int i = FirstIndex(y, n); i < n; ++i) {
-        const float top = -static_cast<float>(StartY) - pitch * static_cast<float>(i);
+        const float top = grow ? rowTops_[static_cast<size_t>(i)] : -static_cast<float>(StartY) - pitch * static_cast<float>(i);
         if (top < -y - view) break;
         ScroViewCell* cell = TakeCell();
         if (!cell) return;
         cell->SetIsUse(true);
         cell->CellData = __tempDataInfoList[i];
         if (onUpdateDelegate) onUpdateDelegate(cell, __tempDataInfoList[i]);
+        if (grow) cell->FitToText();
         cell->node()->anchoredPosition = {0, top};
     }
 }

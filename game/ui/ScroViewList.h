@@ -64,6 +64,13 @@ public:
     void GetCellList(std::vector<ScroViewCell*>& templist) const;
     ScroViewCell* GetCellTemplate();
 
+    // Rows whose template grows with its text (ScroViewCell::growText) are
+    // as tall as their record's text needs: every record is measured on a
+    // spare row when the records are bound, and rows stack by those heights.
+    bool RowsGrow();
+    // Top of record i's row in content coordinates (y up, negative).
+    float RowTop(int i) const;
+
     // The redraw at content offset y (the scroll notice calls it).
     void UpdateCellPos(float y);
     // Index of the first record drawn at offset y for n records.
@@ -76,5 +83,10 @@ private:
     ScroViewCell* TakeCell();
     float ContentOffsetY() const;
 
+    void MeasureRows();
+
     int scrollListener_ = 0;
+    ScroViewCell* measureCell_ = nullptr;
+    // With growing rows: the top of each record's row, and one past the last.
+    std::vector<float> rowTops_;
 };
