@@ -1,5 +1,5 @@
 // Entry point of the game: opens the window and runs the frame loop.
-// `--sample` shows the engine's sample screen instead of the game.
+// `--sample` shows the sample screen (app/SampleScreen.h) instead of the game.
 // `--minigame hanzi|taotuo|car` (developers) starts a fresh game and opens
 // that mini-game over it at once, without waiting for the date; a fresh life
 // is never confirmed, so nothing of it is saved.
@@ -13,14 +13,16 @@
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/SampleScreen.h"
+#include "app/SampleScreen.h"
 #include "events/minigames/CarGameUI.h"
 #include "events/minigames/HanZIGameUI.h"
 #include "events/minigames/TaoTuoGame.h"
 
 static int RunSample(int argc, char** argv) {
     eng::App app;
-    if (!app.Init(argc, argv)) return 1;
+    eng::App::Options window;
+    window.title = "人生模拟 · 样例";
+    if (!app.Init(argc, argv, window)) return 1;
     try {
         eng::BuildSampleScreen(app.GetCanvas().Root());
     } catch (const eng::LayoutError& e) {

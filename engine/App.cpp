@@ -40,12 +40,15 @@ static bool Headless() {
 
 int App::Fail(const std::string& message) {
     Log::Error(message);  // on stderr and in the log file
-    if (sdlUp_ && !Headless()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "人生模拟", message.c_str(), window_);
+    if (sdlUp_ && !Headless()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, options_.title.c_str(), message.c_str(), window_);
     return 1;
 }
 
-bool App::Init(int argc, char** argv) {
-    Options o;
+bool App::Init(int argc, char** argv) { return Init(argc, argv, Options()); }
+
+bool App::Init(int argc, char** argv, const Options& defaults) {
+    Options o = defaults;
+    options_.title = defaults.title;  // for the message box of a bad command line
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };

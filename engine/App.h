@@ -31,7 +31,8 @@ public:
         int width = 540;
         int height = 960;
         int frames = -1;  // < 0: until the window is closed
-        std::string title = "人生模拟";
+        // The window's and the start-up message box's title: the game's name.
+        std::string title;
     };
     App();
     ~App();
@@ -39,6 +40,8 @@ public:
     // Reads the command line, starts SDL, the font, the window, the renderer
     // and the canvas. False (with the reason on stderr, in the log and, with
     // a display, in a message box) when the game cannot start.
+    // The command line overrides what `defaults` sets (the title stays).
+    bool Init(int argc, char** argv, const Options& defaults);
     bool Init(int argc, char** argv);
     bool Init(const Options& options);
     // Runs frames until quit, posts LifeEvent::Quit and returns the exit

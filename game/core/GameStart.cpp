@@ -123,7 +123,9 @@ int GameStart::RunGame(int argc, char** argv, const std::function<void(GameStart
     // Saves cut short by a crash or a kill leave temporary files behind.
     GameDataManager::RemoveStaleTemporaryFiles();
     eng::App app;
-    if (!app.Init(argc, argv)) return 1;
+    eng::App::Options window;
+    window.title = "人生模拟";
+    if (!app.Init(argc, argv, window)) return 1;
     std::unique_ptr<GameStart> game;
     try {
         game = std::make_unique<GameStart>(app.GetCanvas());

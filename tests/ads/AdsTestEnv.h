@@ -19,7 +19,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Settings.h"
 #include "engine/ads/RewardVideoSdk.h"
-#include "engine/ui/TestDriver.h"
+#include "support/TestDriver.h"
 #include "support/ScratchFolder.h"
 #include "ui/LogUI.h"
 

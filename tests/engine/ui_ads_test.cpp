@@ -4,7 +4,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Settings.h"
 #include "engine/ads/RewardVideoSdk.h"
-#include "engine/ui/TestDriver.h"
+#include "support/TestDriver.h"
 #include "engine/ui/Widgets.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/Log.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/SampleScreen.h"
+#include "app/SampleScreen.h"
 #include "engine/ui/Widgets.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/TestDriver.h"
+#include "support/TestDriver.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/TestDriver.h"
+#include "support/TestDriver.h"
 #include "engine/ui/Widgets.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "engine/Log.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/SampleScreen.h"
-#include "engine/ui/TestDriver.h"
+#include "app/SampleScreen.h"
+#include "support/TestDriver.h"
 #include "engine/ui/Widgets.h"
 
 namespace {

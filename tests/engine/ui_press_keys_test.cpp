@@ -10,7 +10,7 @@
 #include "engine/ui/KeyListener.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PressActions.h"
-#include "engine/ui/TestDriver.h"
+#include "support/TestDriver.h"
 #include "engine/ui/Widgets.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "engine/ui/TestDriver.h"
+#include "support/TestDriver.h"
 #include "events/GameEventManager.h"
 #include "ui/ShellTestEnv.h"
 

@@ -18,7 +18,7 @@
 #include "engine/Settings.h"
 #include "engine/ads/RewardVideoSdk.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/TestDriver.h"
+#include "support/TestDriver.h"
 #include "engine/ui/Widgets.h"
 #include "events/XiaoHeiWuUI.h"
 #include "events/minigames/CarGameUI.h"

@@ -73,7 +73,7 @@ TEST_F(LogUITest, DestroyedToastLeavesNoPendingHide) {
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/Node.h"
-#include "engine/ui/TestDriver.h"
+#include "support/TestDriver.h"
 #include "engine/ui/Widgets.h"
 
 TEST(LogUILayoutTest, DrawsOnItsLayout) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/ui/TestDriver.h"
+#include "support/TestDriver.h"
 #include "engine/ui/Widgets.h"
 #include "people/PeopleInfo.h"
 #include "ui/PeoAttrNode.h"

@@ -155,7 +155,7 @@ TEST(PopBoxUITest, DateIsTheGameDayWithoutZeroFill) {
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/Node.h"
-#include "engine/ui/TestDriver.h"
+#include "support/TestDriver.h"
 #include "engine/ui/Widgets.h"
 
 TEST(PopBoxUITest, DrawsOnItsLayoutAndItsButtonsPressThroughTheScene) {

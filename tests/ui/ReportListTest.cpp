@@ -11,7 +11,7 @@
 #include "core/RecordManager.h"
 #include "engine/Log.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/TestDriver.h"
+#include "support/TestDriver.h"
 #include "engine/ui/Widgets.h"
 #include "ui/ReportList.h"
 

@@ -10,7 +10,7 @@
 #include "core/MusicManager.h"
 #include "engine/Audio.h"
 #include "engine/Prefs.h"
-#include "engine/ui/TestDriver.h"
+#include "support/TestDriver.h"
 #include "engine/ui/Widgets.h"
 #include "core/CellDataInfo.h"
 #include "ui/ScroViewList.h"

@@ -29,7 +29,7 @@
 #include "engine/Settings.h"
 #include "engine/ads/RewardVideoSdk.h"
 #include "engine/Format.h"
-#include "engine/ui/TestDriver.h"
+#include "support/TestDriver.h"
 #include "engine/ui/Widgets.h"
 #include "people/FamilyManager.h"
 #include "people/PeoPleListUI.h"

@@ -8,7 +8,7 @@
 
 #include "ui/LayoutWidgets.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/TestDriver.h"
+#include "support/TestDriver.h"
 #include "engine/ui/Widgets.h"
 #include "core/CellDataInfo.h"
 #include "ui/ScroViewList.h"

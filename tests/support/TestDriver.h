@@ -10,6 +10,7 @@
 //   t.Screenshot("popbox");                  // $LIFE_SCREENS_DIR/popbox.png
 //
 // Paths are node names from the root's children down ("screen/panel/button").
+// Part of the test-support library: tests link it, the game never ships it.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 // The sample screen (assets/layouts/sample.xml) with its list rows and its
-// seven-axis chart filled in: what the window shows until the game's own
-// screens replace it, and the scene the engine's tests draw.
+// seven-axis chart filled in: what `lifegame --sample` shows, and the scene
+// the engine's tests draw (the test-support library builds it in too).
 #include "engine/ui/Node.h"
 
 namespace eng {

@@ -1,4 +1,4 @@
-#include "engine/ui/TestDriver.h"
+#include "support/TestDriver.h"
 
 #include <cstdlib>
 

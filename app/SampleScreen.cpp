@@ -1,4 +1,4 @@
-#include "engine/ui/SampleScreen.h"
+#include "app/SampleScreen.h"
 
 #include <cmath>
 #include <memory>
