@@ -8,7 +8,7 @@
 #include "engine/render/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FrameSignature.h"
-#include "engine/ui/SampleScreen.h"
+#include "app/SampleScreen.h"
 #include "engine/ui/Widgets.h"
 
 namespace {
