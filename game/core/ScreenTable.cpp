@@ -80,8 +80,8 @@ constexpr std::array<ScreenRow, ScreenId_count> kRows = {{
     SCREEN_ROW(SchoolUI, "schoolui", "placeholder"),
     {ScreenId_LogUI, "LogUI", "logui", "log", nullptr, nullptr},  // the scene root's own, bound last
     SCREEN_ROW(SkillUI, "skillui", "placeholder"),
-    SCREEN_ROW(KaoShiUI, "kaoshiui", "placeholder"),
-    SCREEN_ROW(ChengJiDanUI, "chengjidanui", "placeholder"),
+    SCREEN_ROW(KaoShiUI, "kaoshiui", "kaoshi"),
+    SCREEN_ROW(ChengJiDanUI, "chengjidanui", "chengjidan"),
     SCREEN_ROW(WorkUI, "workui", "placeholder"),
     SCREEN_ROW(ChengHuUI, "chenghuui", "chenghu"),
     SCREEN_ROW(PeoPleListUI, "peoplelistui", "placeholder"),

@@ -1,28 +1,61 @@
 #pragma once
-// The report card of a graduation. The full screen is not drawn yet: the shared
-// placeholder layout stands for it.
+// The report card of the player's graduation: one row per subject with the
+// daily mark, the paper mark and the subject total, then the ranks, the
+// total, the attribute reward and the family reputation. Filling the card
+// stores the score, pays the rewards and writes the life log; its button
+// hands the card back to the caller (who finishes the school).
+#include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/ScreenRegistry.h"
-#include "ui/PlaceholderScreen.h"
 #include "school/SchoolManager.h"
+#include "ui/PopBoxUI.h"
+#include "ui/ScreenBase.h"
 
-class ChengJiDanUI : public PlaceholderScreen, public IShowingScreen {
+namespace eng { class Node; class Text; }
+class PeopleInfo;
+class SchoolInfo;
+
+class ChengJiDanUI : public ScreenBase, public IShowingScreen {
 public:
-    static constexpr const char* Purpose = "成绩单";
-    explicit ChengJiDanUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
-    using PlaceholderScreen::Show;
+    static constexpr int cellsize = 9;
 
-    void BackClick() override;
-    bool IsShowIng() const override { return PlaceholderScreen::IsShowIng(); }
+    // root: the loaded layout "chengjidan" (null: a card without a panel, for tests).
+    explicit ChengJiDanUI(eng::Node* root = nullptr);
 
-    // Shows the results of a graduation. Without a panel to answer on, the
-    // card is confirmed at once, so set onBtnClick first.
-    void Show(PeopleInfo* peo, const std::vector<KaoShiResultInfo>& results);
-    PeopleInfo* targetPeo = nullptr;
-    std::vector<KaoShiResultInfo> resultList;
-    // The card's button.
-    std::function<int(int)> onBtnClick;
-    void BtnClick();
+    eng::Text* finishDesText = nullptr;
+    eng::Text* schooldesText = nullptr;
+    eng::Node* listnode = nullptr;
+    std::array<eng::Node*, cellsize> cellsarr{};
+    // The caller's close callback, assigned after Show; kept until replaced.
+    PopBoxDelegate onClickEvent;
+    PeopleInfo* targetpeo = nullptr;
+    SchoolInfo* targetSchool = nullptr;
+
+    // What the card shows, also without a panel: the four texts of each row
+    // (subject, daily, paper, total), the rows shown, the summary and the
+    // school line.
+    struct RowText {
+        bool shown = false;
+        std::string kemu, pingshi, kaoshi, heji;
+    };
+    std::array<RowText, cellsize> rows{};
+    std::string finishDes;
+    std::string schoolDes;
+
+    void Init() override;
+    using ScreenBase::Show;
+    // Scores the results of the person's papers, stores and rewards, and shows the card.
+    void Show(PeopleInfo* _targetpeo, const std::vector<KaoShiResultInfo>& reslutlist);
+    bool IsShowIng() const override { return ScreenBase::IsShowIng(); }
+    // The card's button: the caller's callback with 0, then hidden unless it
+    // keeps the card; the school button's red dot lights in any case.
+    void BtnClickEvent();
+    // The card has no back of its own: it closes through its button.
+    void BackClick() override { BtnClickEvent(); }
+
+private:
+    void FillRow(int i, const RowText& r);
 };

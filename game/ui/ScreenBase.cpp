@@ -4,6 +4,8 @@
 #include "core/MusicManager.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
+#include "ui/ScroViewCell.h"
+#include "ui/ScroViewList.h"
 
 ScreenBase::ScreenBase(eng::Node* root, std::string layoutName)
     : root_(root), layoutName_(std::move(layoutName)) {}
@@ -35,6 +37,23 @@ eng::Node* ScreenBase::Part(std::string_view path) const {
     if (!root_) Missing(path, "cannot be bound: the screen has no layout");
     eng::Node* n = root_->TryFind(path);
     if (!n) Missing(path, "is missing");
+    return n;
+}
+
+std::string ScreenBase::RowPath(std::string_view listPath, std::string_view rowPath) const {
+    std::string path(listPath);
+    auto* list = root_ ? root_->TryFind(listPath) : nullptr;
+    ScroViewCell* row = list && list->Get<ScroViewList>() ? list->Get<ScroViewList>()->GetCellTemplate() : nullptr;
+    path += "/" + (row ? row->node()->Name() : std::string("row"));
+    if (!rowPath.empty()) path += "/" + std::string(rowPath);
+    return path;
+}
+
+eng::Node* ScreenBase::RowPart(std::string_view listPath, std::string_view rowPath) const {
+    ScroViewCell* row = Part<ScroViewList>(listPath)->GetCellTemplate();
+    if (!row) Missing(RowPath(listPath, rowPath), "is missing (the list has no template row)");
+    eng::Node* n = rowPath.empty() ? row->node() : row->node()->TryFind(rowPath);
+    if (!n) Missing(RowPath(listPath, rowPath), "is missing");
     return n;
 }
 

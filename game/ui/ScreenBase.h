@@ -77,6 +77,18 @@ protected:
         if (!c) Missing(path, "has no such widget");
         return c;
     }
+    // A part of the template row of the recycled list at listPath, by its
+    // path below the row (rowPath, "" for the row itself), or the component
+    // T on it; throws like Part, naming the path as the layout writes it
+    // ("list/row/text1").
+    eng::Node* RowPart(std::string_view listPath, std::string_view rowPath) const;
+    template <class T>
+    T* RowPart(std::string_view listPath, std::string_view rowPath) const {
+        eng::Node* n = RowPart(listPath, rowPath);
+        T* c = n->Get<T>();
+        if (!c) Missing(RowPath(listPath, rowPath), "has no such widget");
+        return c;
+    }
     // Binds the Button at path to fn.
     void OnClick(std::string_view path, std::function<void()> fn);
     // For a screen made before its layout (the message box and the toast,
@@ -89,6 +101,7 @@ protected:
     static void ShowFlyBar(bool show);
 
 private:
+    std::string RowPath(std::string_view listPath, std::string_view rowPath) const;
     [[noreturn]] void Missing(std::string_view path, const char* what) const;
 
     eng::Node* root_;

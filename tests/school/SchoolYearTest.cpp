@@ -12,6 +12,8 @@
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 #include "people/PeopleManager.h"
+#include "school/ChengJiDanUI.h"
+#include "school/KaoShiUI.h"
 #include "school/SchoolInfo.h"
 #include "support/ScriptedRandom.h"
 #include "ui/PopBoxUI.h"
@@ -94,16 +96,33 @@ TEST(YearlySchoolStep, ThePlayerGraduatesThroughTheGraduationEvent) {
     ASSERT_EQ(gem->GetGameEventListSize(), 1);
     EXPECT_EQ(gem->TopGameEvent()->EventType, event_biyeself);
 
+    // The graduation: the opening box, then a box and a paper per subject
+    // (handed in at once), then the report card, whose button finishes.
+    KaoShiUI exam;
+    ChengJiDanUI card;
+    w.gm->RegisterScreen(ScreenId_KaoShiUI, &exam);
+    w.gm->RegisterScreen(ScreenId_ChengJiDanUI, &card);
     PopBoxUI* box = w.gm->PopBoxUI();
     EXPECT_TRUE(gem->UpdateEvent(w.gdm->Day));
     ASSERT_TRUE(box->IsShowIng());
     box->BtnClickEvent(0);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(box->IsShowIng());
+        box->BtnClickEvent(0);
+        ASSERT_TRUE(exam.IsShowIng());
+        exam.CommitBoxClick(0);
+    }
     EXPECT_FALSE(box->IsShowIng());
+    ASSERT_TRUE(card.IsShowIng());
+    EXPECT_FALSE(w.player->GetSchoolInfo()->IsFinish);
+    card.BtnClickEvent();
     EXPECT_TRUE(w.player->GetSchoolInfo()->IsFinish);
     EXPECT_EQ(w.player->XueLi, XueLi_xiaoxue);
     EXPECT_EQ(w.player->GetSchoolInfo()->GetKaoSiTotalFenShu(), 300);
     EXPECT_FALSE(gem->UpdateEvent(w.gdm->Day));
     EXPECT_EQ(gem->GetGameEventListSize(), 0);
+    w.gm->RegisterScreen(ScreenId_KaoShiUI, nullptr);
+    w.gm->RegisterScreen(ScreenId_ChengJiDanUI, nullptr);
 }
 
 TEST(YearlySchoolStep, SeniorStreamSplitForOthersInTheFirstYear) {

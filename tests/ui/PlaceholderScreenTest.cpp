@@ -45,7 +45,7 @@ TEST(ScreenPlaceholders, EveryScreenIsPluggedInAndHiddenAtStart) {
     eng::Node* panel = root.FindDeep(ScreenFieldName(ScreenId_KaoShiUI));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->ActiveSelf());
-    panel->Find("back")->Get<eng::Button>()->Click();
+    panel->Find("btns/backbtn")->Get<eng::Button>()->Click();
     EXPECT_FALSE(exam->IsShowIng());
     EXPECT_FALSE(panel->ActiveSelf());
 
