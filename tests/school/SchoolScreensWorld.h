@@ -106,7 +106,7 @@ struct SchoolScreensWorld {
 }  // namespace schooltest
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/TestDriver.h"
+#include "support/TestDriver.h"
 #include "engine/ui/Widgets.h"
 
 namespace schooltest {
