@@ -76,8 +76,8 @@ constexpr std::array<ScreenRow, ScreenId_count> kRows = {{
     {ScreenId_PopBoxUI, "PopBoxUI", "popboxui", "popbox", nullptr, nullptr},  // the scene root's own, bound last
     SCREEN_ROW(ZuPuUI, "zupuui", "placeholder"),
     SCREEN_ROW(GuanXIUI, "guanxiui", "guanxi"),
-    SCREEN_ROW(SchoolSelUI, "schoolselui", "placeholder"),
-    SCREEN_ROW(SchoolUI, "schoolui", "placeholder"),
+    SCREEN_ROW(SchoolSelUI, "schoolselui", "schoolsel"),
+    SCREEN_ROW(SchoolUI, "schoolui", "school"),
     {ScreenId_LogUI, "LogUI", "logui", "log", nullptr, nullptr},  // the scene root's own, bound last
     SCREEN_ROW(SkillUI, "skillui", "placeholder"),
     SCREEN_ROW(KaoShiUI, "kaoshiui", "kaoshi"),
@@ -102,7 +102,7 @@ constexpr std::array<ScreenRow, ScreenId_count> kRows = {{
     SCREEN_ROW(AdpotUI, "adpotui", "placeholder"),
     SCREEN_ROW(NewLifeUI, "newlifeui", "newlife"),
     SCREEN_ROW(YiChanConfigUI, "yichanui", "yichan"),
-    SCREEN_ROW(ZhuanYeSelUI, "zhuanyeselui", "placeholder"),
+    SCREEN_ROW(ZhuanYeSelUI, "zhuanyeselui", "zhuanyesel"),
     SCREEN_ROW(TaskUI, "taskui", "task"),
     SCREEN_ROW(TiShengUI, "tishengui", "placeholder"),
     SCREEN_ROW(WorkBoxUI, "workboxui", "placeholder"),

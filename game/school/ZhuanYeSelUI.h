@@ -1,11 +1,43 @@
 #pragma once
-// The major choice screen. The full screen is not drawn yet: the shared
-// placeholder layout stands for it.
+// The major picker of a university offer: the science or the arts majors of
+// the person's stream. A pick tells the school choice, which then asks who
+// pays; back picks nothing.
+#include <memory>
+#include <vector>
 
 #include "ui/PlaceholderScreen.h"
+#include "ui/ScreenBase.h"
 
-class ZhuanYeSelUI : public PlaceholderScreen {
+namespace eng { class Node; class Text; }
+class CellDataInfo;
+class SchoolInfo;
+class SchoolLearnInfo;
+class ScroViewCell;
+class ScroViewList;
+
+class ZhuanYeSelUI : public ScreenBase {
 public:
-    static constexpr const char* Purpose = "选择专业";
-    explicit ZhuanYeSelUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
+    // root: the loaded layout "zhuanyesel" (null: a screen without a panel, for tests).
+    explicit ZhuanYeSelUI(eng::Node* root = nullptr);
+    ~ZhuanYeSelUI() override;
+
+    eng::Text* nametext = nullptr;
+    ScroViewList* dateScroList = nullptr;
+    SchoolLearnInfo* selDateInfo = nullptr;
+    SchoolInfo* targetSchoolinfo = nullptr;
+    // Run with 0 after a pick; it stays set.
+    CommonClickDelegate onCellCilckEvent;
+
+    // The rows: display records with only their major set.
+    std::vector<std::unique_ptr<SchoolLearnInfo>> rows;
+    std::string nameStr;
+
+    void Init() override;
+    void Show(SchoolInfo* _schoolinfo);
+    void Show() override;
+    void UpdateInfo();
+    void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
+    void DateCellClick(CellDataInfo* dateInfo, int type);
+    // Back: the back sound and hidden; nothing is picked.
+    void BackClick() override;
 };
