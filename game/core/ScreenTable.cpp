@@ -107,9 +107,9 @@ constexpr std::array<ScreenRow, ScreenId_count> kRows = {{
     SCREEN_ROW(TiShengUI, "tishengui", "placeholder"),
     SCREEN_ROW(WorkBoxUI, "workboxui", "placeholder"),
     SCREEN_ROW(JiChengSelPeoUI, "jichengselpeoui", "jichengselpeo"),
-    SCREEN_ROW(SheChiPingUI, "shechipingui", "placeholder"),
+    SCREEN_ROW(SheChiPingUI, "shechipingui", "shechiping"),
     SCREEN_ROW(ProduceUI, "produceui", "placeholder"),
-    SCREEN_ROW(FuPinU, "fupinginui", "placeholder"),
+    SCREEN_ROW(FuPinU, "fupinginui", "fupin"),
 }};
 // clang-format on
 

@@ -1,7 +1,10 @@
 #include "economy/FuPinCellInfo.h"
 
 #include "core/SaveFormatError.h"
+#include "economy/SheChiPinManager.h"
 #include "engine/Format.h"
+
+const FuPinStruct& FuPinCellInfo::GetFuPinStruct(int nid) { return SheChiPinManager::GetFuPinInfo(nid); }
 
 std::string FuPinCellInfo::Save() const {
     return eng::Format("<fupin id=\"{0}\"  isown=\"{1}\"  fupincount=\"{2}\" />", GoodsId, IsOwn ? 1 : 0,

@@ -6,6 +6,7 @@
 #include "core/TempData.h"
 #include "engine/Xml.h"
 #include "core/CellDataInfo.h"
+#include "economy/FuPinStruct.h"
 
 class FuPinCellInfo : public CellDataInfo {
 public:
@@ -21,6 +22,15 @@ public:
         IsOwn = true;
         fupincount.AddValue(1);
     }
+
+    // The row of a project id, and this project's own row.
+    static const FuPinStruct& GetFuPinStruct(int nid);
+    const FuPinStruct& GetInfo() const { return GetFuPinStruct(GoodsId); }
+    std::string GetName() override { return GetInfo().name; }
+    int32_t GetAddSw() const { return GetInfo().addsw; }
+    const std::string& GetDes() const { return GetInfo().des; }
+    // The price in yuan.
+    int64_t GetPrice() const { return GetInfo().Price(); }
 
     std::string Save() const;
     // Throws SaveFormatError when an attribute is missing or not a number.

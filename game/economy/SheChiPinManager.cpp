@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/SaveFormatError.h"
+#include "economy/SheChiPinCellInfo.h"
 #include "people/PeopleInfo.h"
 
 std::string SheChiPinManager::Save() {
@@ -23,16 +25,34 @@ std::string SheChiPinManager::Save() {
 }
 
 void SheChiPinManager::Open(const eng::XmlNode& dataelm) {
-    ownList.clear();
+    // All three collections start empty, so a section read twice can never
+    // double the industries or their income. What the writer never writes
+    // (an unknown goods id, an industry outside the table or its levels, a
+    // relief id outside 0..8, any id twice) refuses the file.
+    DelAllData();
     for (auto c = dataelm.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element) continue;
         if (std::strcmp(c.name(), "own") == 0) {
-            PeopleInfo::StringToList(c, ownList);
+            std::vector<int32_t> ids;
+            PeopleInfo::StringToList(c, ids);
+            for (int32_t id : ids) {
+                int begin = 0, end = 0;
+                GetSheChiPinRange(static_cast<SheChiType>(id / 100), begin, end);
+                if (id < 0 || id < begin || id >= end) throw SaveFormatError("own: no such goods " + std::to_string(id));
+                if (IsOwn(id)) throw SaveFormatError("own: goods " + std::to_string(id) + " twice");
+                ownList.push_back(id);
+            }
         } else if (std::strcmp(c.name(), "ownproduces") == 0) {
             for (auto p = c.first_child(); p; p = p.next_sibling()) {
                 if (p.type() != pugi::node_element) continue;
                 auto info = std::make_unique<ProduceInfo>();
                 info->Open(p);
+                int type = static_cast<int>(info->Producetype);
+                if (type < 0 || type >= static_cast<int>(ProduceType::type_count))
+                    throw SaveFormatError("produce: no such type " + std::to_string(type));
+                if (info->GetLevel() < 1 || info->GetLevel() > GetMaxProduceLvl())
+                    throw SaveFormatError("produce: level out of range");
+                if (IsOwnProduce(info->Producetype)) throw SaveFormatError("produce: type twice");
                 ownproducelist.push_back(std::move(info));
             }
         } else if (std::strcmp(c.name(), "fupinglist") == 0) {
@@ -41,7 +61,8 @@ void SheChiPinManager::Open(const eng::XmlNode& dataelm) {
                 auto info = std::make_unique<FuPinCellInfo>();
                 info->Open(p);
                 int id = info->GoodsId;
-                fupinList.Put(id, std::move(info));
+                if (id < 0 || id >= FuPinCount) throw SaveFormatError("fupin: no such project " + std::to_string(id));
+                if (!fupinList.TryAdd(id, std::move(info)).second) throw SaveFormatError("fupin: project twice");
             }
         }
     }
@@ -59,6 +80,22 @@ bool SheChiPinManager::IsOwn(int goodsid) const {
 
 void SheChiPinManager::BuyGoods(int goodsid) {
     if (!IsOwn(goodsid)) ownList.push_back(goodsid);
+}
+
+void SheChiPinManager::GetSheChiPin(SheChiType type, std::vector<std::unique_ptr<CellDataInfo>>& datalist) const {
+    int begin = 0, end = 0;
+    GetSheChiPinRange(type, begin, end);
+    for (int id = begin; id < end; ++id) {
+        auto row = std::make_unique<SheChiPinCellInfo>(id);
+        row->IsOwn = IsOwn(id);
+        datalist.push_back(std::move(row));
+    }
+}
+
+int SheChiPinManager::GetOwnNumByType(SheChiType type) const {
+    int begin = 0, end = 0;
+    GetSheChiPinRange(type, begin, end);
+    return static_cast<int>(std::count_if(ownList.begin(), ownList.end(), [&](int id) { return id >= begin && id < end; }));
 }
 
 ProduceInfo* SheChiPinManager::IsOwnProduce(ProduceType type) const {

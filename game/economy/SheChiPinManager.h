@@ -8,11 +8,23 @@
 
 #include "core/IDataManager.h"
 #include "economy/FuPinCellInfo.h"
+#include "economy/FuPinStruct.h"
 #include "economy/ProduceInfo.h"
+#include "economy/SheChiPinStruct.h"
 #include "engine/Xml.h"
 #include "core/IdOrderedMap.h"
 
 class CellDataInfo;
+
+// The goods categories; a goods id is category * 100 + the row in its table.
+enum SheChiType : int32_t {
+    ShiChiType_motuoche = 0,  // motorcycles, ids 0..11
+    ShiChiType_car = 1,       // super cars, ids 100..110
+    ShiChiType_feiji = 2,     // fighter planes, ids 200..209
+    ShiChiType_lunchuan = 3,  // ships, ids 300..309
+    ShiChiType_daoyu = 4,     // islands, ids 400..409
+    ShiChiType_count = 5,
+};
 
 class SheChiPinManager : public IDataManager {
 public:
@@ -36,8 +48,36 @@ public:
     void YearBeginEvent() { RefreshFuPinState(); }
 
     // ---- goods ----
+    // The five goods tables, in the order they are declared, and the relief table.
+    static const std::vector<SheChiPinStruct>& mTCInfo();
+    static const std::vector<SheChiPinStruct>& CarInfo();
+    static const std::vector<SheChiPinStruct>& lunchuanInfo();
+    static const std::vector<SheChiPinStruct>& feijiInfo();
+    static const std::vector<SheChiPinStruct>& daoyuInfo();
+    static const std::vector<FuPinStruct>& fupinInfo();
+
+    // The ids of a category: beginid .. endid - 1 (none for another value).
+    static void GetSheChiPinRange(SheChiType type, int& beginid, int& endid);
+    static int GetMTCSize() { return static_cast<int>(mTCInfo().size()); }
+    static int GetCarSize() { return static_cast<int>(CarInfo().size()); }
+    static int GetFeiJiSize() { return static_cast<int>(feijiInfo().size()); }
+    static int GetLunChuanSize() { return static_cast<int>(lunchuanInfo().size()); }
+    static int GetDaoYuSize() { return static_cast<int>(daoyuInfo().size()); }
+    // A row of a table; an index past the last row gives the last row (a
+    // negative one the first).
+    static const SheChiPinStruct& GetMTCInfo(int index);
+    static const SheChiPinStruct& GetCarInfo(int index);
+    static const SheChiPinStruct& GetFeiJiInfo(int index);
+    static const SheChiPinStruct& GetLunChuanInfo(int index);
+    static const SheChiPinStruct& GetDaoYuinfo(int index);
+    // The row of a goods id: the hundreds digit picks the table (0
+    // motorcycles, 2 planes, 3 ships, 4 islands, any other the cars).
+    static const SheChiPinStruct& GetSheChiPinStruct(int nid);
     bool IsOwn(int goodsid) const;
     void BuyGoods(int goodsid);
+    // One row record per id of the category, in id order (the caller owns them).
+    void GetSheChiPin(SheChiType type, std::vector<std::unique_ptr<CellDataInfo>>& datalist) const;
+    int GetOwnNumByType(SheChiType type) const;
 
     // ---- industries ----
     static int GetMaxProduceLvl() { return 30; }
@@ -46,6 +86,8 @@ public:
     int64_t ProduceIncome() const;
 
     // ---- relief ----
+    static int GetFuPinSize() { return static_cast<int>(fupinInfo().size()); }
+    static const FuPinStruct& GetFuPinInfo(int index);
     void RefreshFuPinState();
     int GetFuPinList(std::vector<CellDataInfo*>& datalist) const;
 };

@@ -1,0 +1,5 @@
+#include "economy/SheChiPinCellInfo.h"
+
+#include "economy/SheChiPinManager.h"
+
+const SheChiPinStruct& SheChiPinCellInfo::GetInfo() const { return SheChiPinManager::GetSheChiPinStruct(GoodsId); }
