@@ -19,8 +19,10 @@ Texts& Current() {
     return t;
 }
 
+// Set once the file was tried (or a text was loaded in its place).
+bool tried = false;
+
 void EnsureLoaded() {
-    static bool tried = false;
     if (tried) return;
     tried = true;
     std::string text;
@@ -93,5 +95,6 @@ bool FamilyAssetTexts::Load(std::string_view text, std::string* error) {
         if (!section->emplace(id, std::move(value)).second) return fail("id " + std::to_string(id) + " twice");
     }
     Current() = std::move(read);
+    tried = true;
     return true;
 }
