@@ -250,3 +250,40 @@ TEST(AdRewards, AFailedOrCancelledVideoPaysNothingAndLeavesTheBox) {
         }
     }
 }
+
+TEST(MissingPerson, AnEventWhosePersonDoesNotResolveEndsQuietly) {
+    using P = std::unique_ptr<GameEvent>;
+    struct Case {
+        const char* name;
+        std::function<P(int)> make;
+    };
+    const Case cases[] = {
+        {"QinQiLoverEvent", [](int d) -> P { return std::make_unique<QinQiLoverEvent>(d, "表姐", nullptr, nullptr); }},
+        {"QinQiMarryEvent", [](int d) -> P { return std::make_unique<QinQiMarryEvent>(d, "表姐", nullptr, nullptr, 400); }},
+        {"ChildGetLoverEvent", [](int d) -> P { return std::make_unique<ChildGetLoverEvent>(d, nullptr, nullptr); }},
+        {"ChildMarryEvent", [](int d) -> P { return std::make_unique<ChildMarryEvent>(d, nullptr, nullptr, 10000); }},
+        {"NpcToPlayerMarryEvent", [](int d) -> P { return std::make_unique<NpcToPlayerMarryEvent>(d, nullptr, nullptr); }},
+        {"NpcBirthdayEvent", [](int d) -> P { return std::make_unique<NpcBirthdayEvent>(d, nullptr, "爸爸", 600); }},
+        {"PlayerBirthdayEvent", [](int d) -> P { return std::make_unique<PlayerBirthdayEvent>(d, nullptr, "妻子"); }},
+        {"FaXianQingRenEvent", [](int d) -> P { return std::make_unique<FaXianQingRenEvent>(d, nullptr, nullptr); }},
+        {"XiaoheiWuLiHunEvent", [](int d) -> P { return std::make_unique<XiaoheiWuLiHunEvent>(d, nullptr, "妻子", 100); }},
+        {"XiaoheiWuFenShouEvent", [](int d) -> P { return std::make_unique<XiaoheiWuFenShouEvent>(d, nullptr, "女朋友"); }},
+        {"NpcWenTiEvent", [](int d) -> P { return std::make_unique<NpcWenTiEvent>(d, nullptr, "女儿", nullptr); }},
+        {"JuBaoChildNotGoSchoolEvent", [](int d) -> P { return std::make_unique<JuBaoChildNotGoSchoolEvent>(d, nullptr, 2); }},
+        {"ChildBiYeTipsEvent", [](int d) -> P { return std::make_unique<ChildBiYeTipsEvent>(d, nullptr, std::vector<KaoShiResultInfo>{}); }},
+        {"SelfFinishSchoolEvent", [](int d) -> P { return std::make_unique<SelfFinishSchoolEvent>(d, nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventWorld w(kDay);
+        EventCast cast;
+        cast.NewPlayer(false, 40);
+        const int64_t savings = cast.player->Deposit();
+        w.gem->AddGameEvent(c.make(kDay), true);
+        EXPECT_FALSE(w.gem->UpdateEvent(kDay));
+        EXPECT_FALSE(w.box->IsShowIng());
+        EXPECT_EQ(w.gem->GetGameEventListSize(), 0);
+        EXPECT_EQ(cast.player->Deposit(), savings);
+        EXPECT_FALSE(cast.player->IsEnterXiaoHeiWu());
+    }
+}
