@@ -143,6 +143,25 @@ def head(rel, age, girl):
     return p.save(rel)
 
 
+def detention_head(rel):
+    """The main screen's head while the player is in the small dark room:
+    a shaved head in a striped shirt behind bars, on a grey ground."""
+    p = Pic(200, 200)
+    p.circle(100, 100, 98, (211, 204, 214))
+    p.pie((30, 150, 170, 260), 180, 360, (236, 236, 240))
+    for x in range(40, 170, 24):
+        p.rect(x, 150, x + 10, 200, (90, 96, 110))
+    p.circle(100, 96, 42, SKIN)
+    p.pie((58, 52, 142, 100), 180, 360, (150, 140, 140))  # short grey stubble
+    p.circle(84, 102, 4.5, INK)
+    p.circle(116, 102, 4.5, INK)
+    p.line([(88, 122), (112, 122)], (190, 90, 80), 3)  # a flat mouth
+    for x in (44, 78, 122, 156):
+        half = (94 ** 2 - (abs(x - 100) + 5) ** 2) ** 0.5  # the bars stay inside the round
+        p.rrect(x - 5, 100 - half, x + 5, 100 + half, 5, (60, 64, 76))
+    return p.save(rel)
+
+
 # ------------------------------------------------------------------ tiles
 
 def tile(rel, colour, draw, size=160, radius=36):
@@ -405,6 +424,7 @@ def main():
     # The new-life and main screens' player heads.
     head("headicon/boy_head", "shaonian", False)
     head("headicon/girl_head", "shaonian", True)
+    detention_head("headicon/xiaoheiwu")
     venues()
     skills()
     cars()
