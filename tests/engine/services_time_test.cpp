@@ -195,7 +195,7 @@ TEST_F(VirtualTime, TheNextDueTimeCoversTasksAndSequenceSteps) {
     Scheduler::NextFrame([] {});
     EXPECT_EQ(Scheduler::SecondsToNextDue(), 0);
     Step(0);
-    Step(1.5);
+    Step(1.6);  // past the two-second task
     EXPECT_LT(Scheduler::SecondsToNextDue(), 0);
 }
 

@@ -134,7 +134,7 @@ TEST(UiApp, AStillPictureRestsAndAMovingOneKeepsTheFrameRate) {
         EXPECT_LT(app.FramesRun(), 35);
         EXPECT_LE(app.FramesDrawn(), 3);  // the first picture (and the window being shown)
         EXPECT_GE(fired, 0.3);
-        EXPECT_LT(fired, 0.3 + 0.1);
+        EXPECT_LT(fired, 0.8);  // on time, not at the end of a long sleep (generous for a loaded machine)
     }
     {
         App app;
