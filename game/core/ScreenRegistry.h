@@ -1,8 +1,10 @@
 #pragma once
-// The 39 screens of the scene root, in the fixed order of their Init at
-// start-up, and the small interfaces through which the core talks to the
-// screens it drives. A screen plugs in with GameManager::RegisterScreen under
-// its slot; a slot left empty is skipped.
+// The slots of the scene root's 39 screens, in the fixed order of their Init
+// at start-up, and the small interfaces through which the core talks to the
+// screens it drives. Which class fills a slot, on which layout, is the
+// screen table's (core/ScreenTable.h); start-up plugs each screen in with
+// GameManager::RegisterScreen under its slot, and a slot left empty is
+// skipped (tests plug in fakes).
 #include "core/IUIManager.h"
 
 enum ScreenId : int {
@@ -48,7 +50,7 @@ enum ScreenId : int {
     ScreenId_count,  // 39
 };
 
-// The class name of a slot ("FuncUI"); "" outside the table.
+// The class name of a slot ("FuncUI"), from the screen table; "" outside it.
 const char* ScreenClassName(int id);
 // The scene root's field name of a slot ("funcui").
 const char* ScreenFieldName(int id);

@@ -7,15 +7,20 @@
 // How to build a screen
 // ---------------------
 // 1. Layout: draw assets/layouts/<name>.xml on the shared style.xml (see
-//    assets/layouts/README.md). A full-screen panel starts with a stretched
+//    assets/layouts/README.md); name its top node after the scene root's
+//    field for the screen ("zupuui"), so tests reach its parts as
+//    "saferect/zupuui/...". A full-screen panel starts with a stretched
 //    backdrop (<Image name="bg" anchor="stretch" style="background"/>): being
 //    the first thing under every tap, it keeps taps from reaching the screens
 //    beneath while the panel shows.
-// 2. Table row: in game/core/ScreenTable.cpp point the screen's row at the
-//    layout and the class (one row per screen, one line per row):
-//        {ScreenId_ZuPuUI, "ZuPuUI", "zupuui", "zupu", &Make<ZuPuUI>},
-//    The factory loads the layout under the screens' layer and hands the
-//    top node to the constructor; nothing else registers the screen.
+// 2. Table row: in game/core/ScreenTable.cpp change the screen's own row
+//    (one row per screen, one line per row) from the placeholder layout to
+//    yours:
+//        SCREEN_ROW(ZuPuUI, "zupuui", "placeholder"),   becomes
+//        SCREEN_ROW(ZuPuUI, "zupuui", "zupu"),
+//    The row's factory loads that layout under the safe-area frame and hands
+//    its top node to the class's constructor; nothing else registers the
+//    screen, and the row's place is its Init order.
 // 3. Class: derive from ScreenBase (a screen not drawn yet derives from
 //    PlaceholderScreen, which is this base on the shared placeholder
 //    layout), keep the class's own public members, and bind every part once
@@ -26,16 +31,17 @@
 //            OnClick("backbtn", [this] { BackClick(); });
 //        }
 //    Paths are child names from the layout's top node, joined by '/'. A
-//    missing part throws eng::LayoutError ("layouts/zupu.xml:0: missing part
-//    \"panel/title\" ..."), so a part, once bound, is never null: use it
-//    without a guard. Init (at start-up) hides the screen: an override wires
+//    missing part throws eng::LayoutError ("layouts/zupu.xml:0: part
+//    \"panel/title\" is missing"), so a part, once bound, is never null:
+//    use it without a guard. Init (at start-up) hides the screen: an override wires
 //    what needs the other screens and ends with ScreenBase::Init(). Show
 //    overrides call Open() and then redraw (UpdateInfo).
 // 4. Tests: tests/ui/ScreenBaseTest.cpp shows and hides every screen of the
-//    table through this base and binds every built screen on a copy of its
-//    layout with one part missing; add the screen's layout there once it is
-//    built. Its own behaviour goes in tests/<folder>/<Class>Test.cpp on the
-//    whole game (tests/ui/ShellTestEnv.h); look at the PNG it renders.
+//    table through this base, and binds every built screen on copies of its
+//    layout that each lack one part; add your layout and class to its
+//    BuiltScreens() list. The screen's own behaviour goes in
+//    tests/<folder>/<Class>Test.cpp on the whole game (tests/ui/ShellTestEnv.h);
+//    look at the PNG it renders.
 #include <functional>
 #include <string>
 #include <string_view>
