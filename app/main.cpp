@@ -10,6 +10,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameStart.h"
+#include "core/ScreenRegistry.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/ui/Layout.h"

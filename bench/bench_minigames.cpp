@@ -9,6 +9,7 @@
 #include "ads/AdsManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
+#include "core/ScreenRegistry.h"
 #include "engine/Clock.h"
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"

@@ -2,6 +2,7 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
+#include "core/ScreenRegistry.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
 #include "ui/LogUI.h"

@@ -1,11 +1,13 @@
 #include "core/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "core/GameDataManager.h"
 #include "core/LgManager.h"
 #include "core/NetWorkTime.h"
+#include "core/ScreenRegistry.h"
 #include "core/ScreenTable.h"
 #include "core/TurnBased.h"
 #include "engine/Clock.h"
@@ -22,7 +24,7 @@
 
 GameManager* GameManager::Instance = nullptr;
 
-GameManager::GameManager(const ScreenMetrics& screen) : previous_(Instance) {
+GameManager::GameManager(const ScreenMetrics& screen) : previous_(Instance), screens_(ScreenId_count, nullptr) {
     Instance = this;
     HandleScreenInfo(screen);
     netWorkTime_ = std::make_unique<::NetWorkTime>();
@@ -42,7 +44,7 @@ GameManager::GameManager(const ScreenMetrics& screen) : previous_(Instance) {
 GameManager::~GameManager() {
     // The screens go before the services they may call.
     ownedScreens_.clear();
-    screens_.fill(nullptr);
+    std::fill(screens_.begin(), screens_.end(), nullptr);
     log_.reset();
     popBox_.reset();
     turnBased_.reset();

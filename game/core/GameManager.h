@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/ScreenRegistry.h"
+#include "core/IUIManager.h"
+
+// The slots (core/ScreenRegistry.h); declared here only, so that a change of
+// the slot list recompiles only the files that name a slot.
+enum ScreenId : int;
 
 class NetWorkTime;
 class TurnBased;
@@ -119,6 +123,6 @@ private:
     std::unique_ptr<::GameDataManager> gameDataManager_;
     std::unique_ptr<::PopBoxUI> popBox_;
     std::unique_ptr<::LogUI> log_;
-    std::array<IUIManager*, ScreenId_count> screens_{};
+    std::vector<IUIManager*> screens_;  // one per slot
     std::vector<std::unique_ptr<IUIManager>> ownedScreens_;
 };

@@ -7,6 +7,7 @@
 #include "core/LgManager.h"
 #include "core/MusicManager.h"
 #include "core/NewLifeUI.h"
+#include "core/ScreenRegistry.h"
 #include "core/TurnBased.h"
 #include "economy/ChengJiuManager.h"
 #include "engine/Clock.h"

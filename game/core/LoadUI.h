@@ -8,7 +8,7 @@
 
 #include "ui/ScreenBase.h"
 #include "core/NetWorkTime.h"
-#include "core/ScreenRegistry.h"
+#include "core/ScreenInterfaces.h"
 
 namespace eng { class Node; class Text; class Slider; }
 

@@ -6,6 +6,7 @@
 // GameManager::RegisterScreen under its slot, and a slot left empty is
 // skipped (tests plug in fakes).
 #include "core/IUIManager.h"
+#include "core/ScreenInterfaces.h"
 
 enum ScreenId : int {
     ScreenId_LoadUI = 0,
@@ -54,40 +55,3 @@ enum ScreenId : int {
 const char* ScreenClassName(int id);
 // The scene root's field name of a slot ("funcui").
 const char* ScreenFieldName(int id);
-
-// A screen that can tell whether it is showing (the exam paper and the
-// report card halt the year while they show).
-class IShowingScreen {
-public:
-    virtual ~IShowingScreen() = default;
-    virtual bool IsShowIng() const = 0;
-};
-
-// What the core asks of the main screen.
-class IMainScreen {
-public:
-    virtual ~IMainScreen() = default;
-    virtual void UpdateInfo() = 0;      // redraw
-    virtual void UpdateTime() = 0;      // the date and the date-bound buttons
-    virtual void UpdateReport() = 0;    // the life-log list
-    virtual void FinishNextYear() = 0;  // release the touch block of a running year
-    // The red dot on the school button.
-    virtual void UpdateSchoolYuanDian(bool b) = 0;
-};
-
-// What the core asks of the stamina bar.
-class IStaminaBar {
-public:
-    virtual ~IStaminaBar() = default;
-    // Spends |costtili| stamina when there is enough; otherwise offers the
-    // refill (with istips) and answers false.
-    virtual bool TiLiIsEngouth(int costtili, bool istips) = 0;
-    virtual void UpdateInfo() = 0;
-};
-
-// What the core asks of the loading screen.
-class ILoadScreen {
-public:
-    virtual ~ILoadScreen() = default;
-    virtual void EndFCM() = 0;  // the quit hook
-};

@@ -4,6 +4,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/RecordManager.h"
+#include "core/ScreenRegistry.h"
 #include "engine/Clock.h"
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/LgManager.h"
 #include "core/RecordManager.h"
+#include "core/ScreenRegistry.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
 #include "events/GameEvent.h"

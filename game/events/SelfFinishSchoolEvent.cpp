@@ -4,6 +4,7 @@
 #include "core/GameContext.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
+#include "core/ScreenRegistry.h"
 #include "engine/Format.h"
 #include "events/EventHelpers.h"
 #include "school/ChengJiDanUI.h"

@@ -3,6 +3,7 @@
 #include "core/DataEnum.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
+#include "core/ScreenRegistry.h"
 #include "engine/Random.h"
 #include "events/EventHelpers.h"
 #include "events/minigames/HanZIGameUI.h"

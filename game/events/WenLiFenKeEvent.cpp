@@ -5,6 +5,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
+#include "core/ScreenInterfaces.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
 #include "events/EventHelpers.h"

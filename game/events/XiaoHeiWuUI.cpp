@@ -3,6 +3,7 @@
 #include "core/GameContext.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
+#include "core/ScreenRegistry.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
 #include "engine/ui/Widgets.h"

@@ -6,6 +6,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
+#include "core/ScreenRegistry.h"
 #include "economy/WorkInfo.h"
 #include "engine/Format.h"
 #include "engine/ui/Layout.h"

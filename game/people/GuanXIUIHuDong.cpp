@@ -9,6 +9,7 @@
 #include "core/GameContext.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
+#include "core/ScreenRegistry.h"
 #include "economy/WorkBoxUI.h"
 #include "economy/WorkInfo.h"
 #include "engine/Format.h"

@@ -14,6 +14,7 @@
 #include "core/LgManager.h"
 #include "core/RecordManager.h"
 #include "core/SaveFormatError.h"
+#include "core/ScreenInterfaces.h"
 #include "economy/ChengJiuManager.h"
 #include "economy/HouseInfo.h"
 #include "economy/HouseManager.h"

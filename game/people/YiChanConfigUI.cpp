@@ -9,6 +9,7 @@
 #include "core/LgManager.h"
 #include "core/MusicManager.h"
 #include "core/RecordManager.h"
+#include "core/ScreenRegistry.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

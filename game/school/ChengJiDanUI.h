@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ScreenRegistry.h"
+#include "core/ScreenInterfaces.h"
 #include "school/SchoolManager.h"
 #include "ui/PopBoxUI.h"
 #include "ui/ScreenBase.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ScreenRegistry.h"
+#include "core/ScreenInterfaces.h"
 #include "ui/ScreenBase.h"
 
 namespace eng { class Node; class Text; }

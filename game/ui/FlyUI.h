@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/ScreenBase.h"
-#include "core/ScreenRegistry.h"
+#include "core/ScreenInterfaces.h"
 
 namespace eng { class Node; class Text; }
 struct PalyAdsInfo;

@@ -12,6 +12,7 @@
 #include "core/MusicManager.h"
 #include "core/NewLifeUI.h"
 #include "core/RecordManager.h"
+#include "core/ScreenRegistry.h"
 #include "economy/AbilityListUI.h"
 #include "economy/ChengJiuInfo.h"
 #include "economy/ChengJiuManager.h"

@@ -5,7 +5,7 @@
 // is dead, the rebirth flow: a new life, or continuing as a chosen heir.
 #include <string>
 
-#include "core/ScreenRegistry.h"
+#include "core/ScreenInterfaces.h"
 #include "ui/ScreenBase.h"
 
 namespace eng { class Node; class Text; class Image; }

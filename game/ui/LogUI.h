@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/ScreenRegistry.h"
+#include "core/ScreenInterfaces.h"
 #include "ui/ScreenBase.h"
 
 namespace eng { class Node; class Text; }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/ScreenRegistry.h"
+#include "core/ScreenInterfaces.h"
 #include "ui/ScreenBase.h"
 
 namespace eng { class GridLayout; class Node; class Text; }

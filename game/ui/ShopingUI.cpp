@@ -5,6 +5,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/MusicManager.h"
+#include "core/ScreenRegistry.h"
 #include "economy/FuPinU.h"
 #include "economy/HouseListUI.h"
 #include "economy/ProduceUI.h"

@@ -9,6 +9,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
+#include "core/ScreenRegistry.h"
 #include "core/TurnBased.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"

@@ -12,6 +12,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/RecordManager.h"
+#include "core/ScreenRegistry.h"
 #include "core/TurnBased.h"
 #include "engine/Files.h"
 #include "engine/Lifecycle.h"

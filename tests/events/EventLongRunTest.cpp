@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "core/ScreenRegistry.h"
 #include "engine/Random.h"
 #include "events/XiaoHeiWuInfo.h"
 #include "events/ShiLiCeShiEvent.h"

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "ShellFamily.h"
+#include "core/ScreenRegistry.h"
 #include "engine/Random.h"
 #include "people/FamilyManager.h"
 #include "people/FriendUI.h"

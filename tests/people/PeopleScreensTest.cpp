@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ShellFamily.h"
+#include "core/ScreenRegistry.h"
 #include "people/FamilyManager.h"
 #include "support/ScriptedRandom.h"
 #include "people/ChengHuUI.h"

@@ -5,6 +5,7 @@
 #include "ShellTestEnv.h"
 #include "core/DataEnum.h"
 #include "core/LgManager.h"
+#include "core/ScreenRegistry.h"
 #include "events/XiaoHeiWuInfo.h"
 #include "economy/TaskInfo.h"
 #include "people/JiChengSelPeoUI.h"

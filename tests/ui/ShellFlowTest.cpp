@@ -11,6 +11,7 @@
 #include "core/CommonData.h"
 #include "core/LgManager.h"
 #include "core/RecordManager.h"
+#include "core/ScreenRegistry.h"
 #include "economy/ChengJiuInfo.h"
 #include "economy/ChengJiuManager.h"
 #include "engine/Format.h"

@@ -19,6 +19,7 @@
 #include "core/GameStart.h"
 #include "core/LoadUI.h"
 #include "core/NewLifeUI.h"
+#include "core/ScreenRegistry.h"
 #include "core/TurnBased.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellTestEnv.h"
+#include "core/ScreenRegistry.h"
 #include "economy/FuPinU.h"
 #include "economy/HouseListUI.h"
 #include "economy/ProduceUI.h"

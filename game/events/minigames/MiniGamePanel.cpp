@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/MusicManager.h"
+#include "core/ScreenRegistry.h"
 #include "engine/FrameLoop.h"
 #include "events/minigames/GameResultUI.h"
 
