@@ -5,6 +5,7 @@
 #include <string>
 
 #include "economy/ChengJiuInfo.h"
+#include "core/ScreenRegistry.h"
 #include "economy/ChengJiuManager.h"
 #include "economy/ChengJiuUI.h"
 #include "economy/TaskManager.h"

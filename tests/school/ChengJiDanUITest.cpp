@@ -9,6 +9,7 @@
 #include "SchoolScreensWorld.h"
 #include "core/LgManager.h"
 #include "core/RecordManager.h"
+#include "core/ScreenRegistry.h"
 #include "engine/Format.h"
 #include "support/ScriptedRandom.h"
 

@@ -4,6 +4,7 @@
 
 #include "SchoolScreensWorld.h"
 #include "core/LgManager.h"
+#include "core/ScreenRegistry.h"
 #include "engine/Format.h"
 #include "school/KaoShiInfo.h"
 #include "school/KaoShiManager.h"

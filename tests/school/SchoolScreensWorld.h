@@ -10,6 +10,7 @@
 #include "core/CommonData.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
+#include "core/ScreenRegistry.h"
 #include "economy/ChengJiuManager.h"
 #include "economy/TaskManager.h"
 #include "engine/Log.h"

@@ -5,6 +5,7 @@
 #include "core/CommonData.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
+#include "core/ScreenRegistry.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "events/ChildBiYeTipsEvent.h"

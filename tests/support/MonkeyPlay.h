@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/CommonData.h"
+#include "core/ScreenRegistry.h"
 #include "engine/Random.h"
 #include "engine/ads/RewardVideoSdk.h"
 #include "engine/ui/Canvas.h"

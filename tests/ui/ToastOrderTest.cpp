@@ -6,6 +6,7 @@
 
 #include "ShellTestEnv.h"
 #include "core/LgManager.h"
+#include "core/ScreenRegistry.h"
 #include "ui/LogUI.h"
 #include "ui/PopBoxUI.h"
 
