@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "core/IUIManager.h"
-
-// The slots (core/ScreenRegistry.h); declared here only, so that a change of
-// the slot list recompiles only the files that name a slot.
-enum ScreenId : int;
+// The slots. Files that name a slot include core/ScreenRegistry.h
+// themselves; once every screen file does, this include can give way to
+// `enum ScreenId : int;`, and a change of the slot list then recompiles only
+// the files that name a slot.
+#include "core/ScreenRegistry.h"
 
 class NetWorkTime;
 class TurnBased;

@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/LgManager.h"
 #include "core/RecordManager.h"
+#include "core/ScreenRegistry.h"
 #include "economy/ChengJiuManager.h"
 #include "economy/TaskManager.h"
 #include "engine/Format.h"

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/LgManager.h"
+#include "core/ScreenRegistry.h"
 #include "engine/Format.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Widgets.h"

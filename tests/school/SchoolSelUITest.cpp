@@ -7,6 +7,7 @@
 #include "SchoolScreensWorld.h"
 #include "core/LgManager.h"
 #include "core/RecordManager.h"
+#include "core/ScreenRegistry.h"
 #include "engine/Format.h"
 #include "school/SchoolSelUI.h"
 #include "school/SchoolUI.h"

@@ -6,6 +6,7 @@
 
 #include "SchoolScreensWorld.h"
 #include "core/LgManager.h"
+#include "core/ScreenRegistry.h"
 #include "engine/Format.h"
 #include "school/SchoolUI.h"
 #include "ui/LogUI.h"
