@@ -112,12 +112,12 @@ GameStart::~GameStart() {
     music_.reset();
 }
 
-void GameStart::Start() {
+void GameStart::Start(bool showLoading) {
     ads_->Start();
-    gm_->Start();
+    if (showLoading) gm_->Start();
 }
 
-int GameStart::RunGame(int argc, char** argv, const std::function<void(GameStart&)>& afterStart) {
+int GameStart::RunGame(int argc, char** argv, const std::function<void(GameStart&)>& openInstead) {
     // Diagnostics go to lifegame.log in the data folder as well as stderr.
     eng::Log::OpenDefaultFile();
     // Saves cut short by a crash or a kill leave temporary files behind.
@@ -129,8 +129,8 @@ int GameStart::RunGame(int argc, char** argv, const std::function<void(GameStart
     std::unique_ptr<GameStart> game;
     try {
         game = std::make_unique<GameStart>(app.GetCanvas());
-        game->Start();
-        if (afterStart) afterStart(*game);
+        game->Start(!openInstead);
+        if (openInstead) openInstead(*game);
     } catch (const eng::LayoutError& e) {
         game.reset();
         return app.Fail(e.what());
@@ -142,6 +142,6 @@ int GameStart::RunGame(int argc, char** argv, const std::function<void(GameStart
     return rc;
 }
 
-int RunGame(int argc, char** argv, const std::function<void(GameStart&)>& afterStart) {
-    return GameStart::RunGame(argc, argv, afterStart);
+int RunGame(int argc, char** argv, const std::function<void(GameStart&)>& openInstead) {
+    return GameStart::RunGame(argc, argv, openInstead);
 }

@@ -30,7 +30,8 @@ public:
     GameStart& operator=(const GameStart&) = delete;
 
     // When the scene starts: the ad service, then the loading screen.
-    void Start();
+    // showLoading false leaves the loading screen (and its date request) out.
+    void Start(bool showLoading = true);
 
     GameManager& Root() { return *gm_; }
     AdsManager& Ads() { return *ads_; }
@@ -44,9 +45,10 @@ public:
     eng::Node* SafeRect() const { return saferect_; }
 
     // Opens the window, builds the game on it and runs the frame loop until
-    // the window closes (or --frames N frames ran); the exit code. afterStart
-    // (when given) runs once the game has started, before the first frame.
-    static int RunGame(int argc, char** argv, const std::function<void(GameStart&)>& afterStart = {});
+    // the window closes (or --frames N frames ran); the exit code.
+    // openInstead (when given) runs in place of the loading screen, before
+    // the first frame.
+    static int RunGame(int argc, char** argv, const std::function<void(GameStart&)>& openInstead = {});
 
 private:
     static ScreenMetrics Metrics(const eng::Canvas& canvas);
@@ -67,4 +69,4 @@ private:
 };
 
 // The game's entry: what main() calls.
-int RunGame(int argc, char** argv, const std::function<void(GameStart&)>& afterStart = {});
+int RunGame(int argc, char** argv, const std::function<void(GameStart&)>& openInstead = {});
