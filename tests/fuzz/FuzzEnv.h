@@ -116,7 +116,9 @@ inline void CheckGameFile(std::string_view text, int playDays) {
     GameDataManager* data = Game();
     env.Clear();
     env.Write(GameDataManager::FileName, text);
-    const std::string before = data->BuildFileText();
+    // The state's text before this input: the empty game's at first, then
+    // that of the last accepted file (a refused file must leave it as it was).
+    static std::string before = data->BuildFileText();
     int r = data->OpenGameFile();
     FUZZ_CHECK(r == 0 || r == -2, "open gave " + std::to_string(r));
     if (r == -2) {
@@ -137,6 +139,7 @@ inline void CheckGameFile(std::string_view text, int playDays) {
     FUZZ_CHECK(data->SaveFile(), "an accepted file could not be saved");
     FUZZ_CHECK(data->OpenGameFile() == 0, "the game's own save of an accepted file was refused");
     FUZZ_CHECK(data->BuildFileText() == first, "save - open - save changed the file");
+    before = first;
 }
 
 }  // namespace fuzzsupport
