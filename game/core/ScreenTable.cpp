@@ -79,7 +79,7 @@ constexpr std::array<ScreenRow, ScreenId_count> kRows = {{
     SCREEN_ROW(SchoolSelUI, "schoolselui", "schoolsel"),
     SCREEN_ROW(SchoolUI, "schoolui", "school"),
     {ScreenId_LogUI, "LogUI", "logui", "log", nullptr, nullptr},  // the scene root's own, bound last
-    SCREEN_ROW(SkillUI, "skillui", "placeholder"),
+    SCREEN_ROW(SkillUI, "skillui", "skill"),
     SCREEN_ROW(KaoShiUI, "kaoshiui", "kaoshi"),
     SCREEN_ROW(ChengJiDanUI, "chengjidanui", "chengjidan"),
     SCREEN_ROW(WorkUI, "workui", "work"),
@@ -97,7 +97,7 @@ constexpr std::array<ScreenRow, ScreenId_count> kRows = {{
     SCREEN_ROW(InputNameUI, "inputnameui", "placeholder"),
     SCREEN_ROW(XiangQinJiaoUI, "xiangqinjiaoui", "placeholder"),
     SCREEN_ROW(AbilityListUI, "abilitylistui", "abilitylist"),
-    SCREEN_ROW(HouseListUI, "houseui", "placeholder"),
+    SCREEN_ROW(HouseListUI, "houseui", "houselist"),
     SCREEN_ROW(ShopingUI, "shopingUI", "shop"),
     SCREEN_ROW(AdpotUI, "adpotui", "placeholder"),
     SCREEN_ROW(NewLifeUI, "newlifeui", "newlife"),
