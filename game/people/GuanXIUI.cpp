@@ -1,5 +1,7 @@
 #include "people/GuanXIUI.h"
 
+#include "people/InputNameUI.h"
+
 #include "core/CommonData.h"
 #include "core/GameContext.h"
 #include "core/DataEnum.h"
@@ -158,9 +160,10 @@ void GuanXIUI::DateCellClick(CellDataInfo* dateInfo, int type) {
         PeopleInfo* mother = peo->Mother();
         if (!father && !mother) return;
         oldName = peo->GetName();
-        // The rename dialog is still a stand-in: it opens, and its result
-        // comes back through EidtCallBack once it is built.
-        if (auto* s = GameManager::Instance->GetScreen(ScreenId_InputNameUI)) s->Show();
+        if (auto* s = GameManager::Instance->GetScreen<InputNameUI>(ScreenId_InputNameUI)) {
+            s->Show(peo, father, mother);
+            s->clickEvent = [this](int t, const std::string& str) { return EidtCallBack(t, str); };
+        }
         return;
     }
     if (type <= -10) {

@@ -9,6 +9,7 @@
 #include "economy/SkillInfo.h"
 #include "economy/WorkInfo.h"
 #include "engine/Format.h"
+#include "engine/Xml.h"
 #include "engine/Log.h"
 #include "events/XiaoHeiWuInfo.h"
 #include "people/GeneInfo.h"
@@ -116,7 +117,7 @@ std::string PeopleInfo::Save() const {
     if (WhatLayer != 0) Attr(s, "lr", WhatLayer);
     if (XueLi != 0) Attr(s, "xl", static_cast<int>(XueLi));
     if (Deposit() != 0) Attr(s, "dp", Deposit());
-    if (!NameStr.empty()) s += "nst=\"" + NameStr + "\" ";
+    if (!NameStr.empty()) s += "nst=\"" + eng::XmlEscape(NameStr) + "\" ";
     if (Sex) s += "sex=\"1\" ";
     if (Sex && alive && HuaiYunTime > 0) {
         Attr(s, "hyt", HuaiYunTime);

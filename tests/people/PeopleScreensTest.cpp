@@ -137,7 +137,7 @@ TEST(PeopleScreens, RelativesScreenRowsAndBoxes) {
     f.Shot("people_guanxi_talent");
     env.Box()->BtnClickEvent(1);
     {
-        // the own pencil opens the rename dialog (a stand-in for now)
+        // the own pencil opens the rename dialog
         ScroViewCell* row = Reveal(env, ui->dateScroList, f.self);
         ASSERT_TRUE(row);
         row->node()->SetName("selfrow");
