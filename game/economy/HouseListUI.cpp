@@ -1,5 +1,7 @@
 #include "economy/HouseListUI.h"
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -167,6 +169,19 @@ void HouseListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
 }
 
 void HouseListUI::DateCellClick(CellDataInfo* dateInfo, int) {
+    // A row may still show a house that has gone since the list was bound
+    // (sold, or left unsold at a year end): such a row only redraws the list.
+    std::vector<CellDataInfo*> listed;
+    if (curindex == HouseNodeType_market) {
+        if (HouseManager* hm = Houses()) hm->GetSellHouseList(listed);
+    } else if (targetpeo) {
+        targetpeo->GetHouseList(listed);
+    }
+    if (std::find(listed.begin(), listed.end(), dateInfo) == listed.end()) {
+        selDateInfo = nullptr;
+        UpdateInfo();
+        return;
+    }
     auto* info = dynamic_cast<HouseInfo*>(dateInfo);
     selDateInfo = info;
     GameManager* gm = GameManager::Instance;
