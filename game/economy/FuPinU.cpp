@@ -20,17 +20,6 @@
 
 namespace kit = PeopleScreenKit;
 
-namespace {
-std::string Caption(int label, const std::string& value) {
-    return eng::Format(LgManager::GetLgById(9), LgManager::GetLgById(label), value);
-}
-
-void SetText(ScroViewCell* cell, const char* part, const std::string& s) {
-    if (eng::Node* n = cell->Part(part))
-        if (auto* t = n->Get<eng::Text>()) t->SetText(s);
-}
-}  // namespace
-
 FuPinU::FuPinU(eng::Node* root) : ScreenBase(root, LayoutFile) {
     if (!Root()) return;
     deposittext = Part<eng::Text>("deposittext");
@@ -64,19 +53,19 @@ void FuPinU::UpdateInfo() {
     if (deposittext) {
         PeopleInfo* self = GameContext::Player();
         int64_t fame = data ? data->familyM->GetShengWang() : 0;
-        deposittext->SetText(eng::Format("{0}\n{1}", Caption(327, std::to_string(fame)),
-                                         Caption(13, CommonData::MoneySplit(self ? self->Deposit() : 0))));
+        deposittext->SetText(eng::Format("{0}\n{1}", LgManager::GetKeyValue(327, std::to_string(fame)),
+                                         LgManager::GetKeyValue(13, CommonData::MoneySplit(self ? self->Deposit() : 0))));
     }
 }
 
 void FuPinU::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
     auto* info = dynamic_cast<FuPinCellInfo*>(dataInfo);
     if (!cell || !info) return;
-    SetText(cell, "name", info->GetName());
-    SetText(cell, "count", Caption(348, std::to_string(info->GetFuPinCount())));
-    SetText(cell, "price", Caption(347, CommonData::MoneySplit(info->GetPrice())));
-    SetText(cell, "sw", Caption(327, eng::Format("+{0}", info->GetAddSw())));
-    SetText(cell, "des", info->GetDes());
+    cell->SetPartText("name", info->GetName());
+    cell->SetPartText("count", LgManager::GetKeyValue(348, std::to_string(info->GetFuPinCount())));
+    cell->SetPartText("price", LgManager::GetKeyValue(347, CommonData::MoneySplit(info->GetPrice())));
+    cell->SetPartText("sw", LgManager::GetKeyValue(327, eng::Format("+{0}", info->GetAddSw())));
+    cell->SetPartText("des", info->GetDes());
     if (eng::Node* done = cell->Part("donenode")) done->SetActive(info->IsOwn);
 }
 

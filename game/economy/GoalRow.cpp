@@ -14,20 +14,16 @@ float GoalRow::BarValue(int64_t cur, int64_t max) {
 
 void GoalRow::Paint(ScroViewCell* cell) const {
     if (!cell) return;
-    auto text = [cell](const char* path, const std::string& s) {
-        if (eng::Node* n = cell->Part(path))
-            if (auto* t = n->Get<eng::Text>()) t->SetText(s);
-    };
     auto show = [cell](const char* path, bool on) {
         if (eng::Node* n = cell->Part(path)) n->SetActive(on);
     };
     bool finished = cur >= max;
     show("lingqu", finished && !claimed);
     show("haslingqu", finished && claimed);
-    text("name", name);
-    text("des", des);
-    text("reward", eng::Format(LgManager::GetLgById(9), LgManager::GetLgById(129), reward));
-    text("processbar/barvalue", eng::Format("{0}/{1}", static_cast<long long>(cur), static_cast<long long>(max)));
+    cell->SetPartText("name", name);
+    cell->SetPartText("des", des);
+    cell->SetPartText("reward", LgManager::GetKeyValue(129, reward));
+    cell->SetPartText("processbar/barvalue", eng::Format("{0}/{1}", static_cast<long long>(cur), static_cast<long long>(max)));
     if (eng::Node* n = cell->Part("processbar"))
         if (auto* bar = n->Get<eng::Slider>()) {
             // A progress bar, not a control.

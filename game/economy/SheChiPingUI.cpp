@@ -22,15 +22,6 @@ SheChiPinManager* Assets() {
     GameDataManager* data = GameContext::Data();
     return data ? data->shechipinm.get() : nullptr;
 }
-
-std::string Caption(int label, const std::string& value) {
-    return eng::Format(LgManager::GetLgById(9), LgManager::GetLgById(label), value);
-}
-
-void SetText(ScroViewCell* cell, const char* part, const std::string& s) {
-    if (eng::Node* n = cell->Part(part))
-        if (auto* t = n->Get<eng::Text>()) t->SetText(s);
-}
 }  // namespace
 
 SheChiPingUI::SheChiPingUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
@@ -80,7 +71,7 @@ void SheChiPingUI::SetFun(SheChiType type) {
 
 void SheChiPingUI::UpdateInfo() {
     PeopleInfo* self = GameContext::Player();
-    if (deposittext) deposittext->SetText(Caption(13, CommonData::MoneySplit(self ? self->Deposit() : 0)));
+    if (deposittext) deposittext->SetText(LgManager::GetKeyValue(13, CommonData::MoneySplit(self ? self->Deposit() : 0)));
     SheChiPinManager* m = Assets();
     std::vector<std::unique_ptr<CellDataInfo>> fresh;
     if (m) m->GetSheChiPin(curshechipintype, fresh);
@@ -91,16 +82,16 @@ void SheChiPingUI::UpdateInfo() {
     rows_ = std::move(fresh);
     if (numtext) {
         int owned = m ? m->GetOwnNumByType(curshechipintype) : 0;
-        numtext->SetText(Caption(329, eng::Format("{0}/{1}", owned, static_cast<int>(rows_.size()))));
+        numtext->SetText(LgManager::GetKeyValue(329, eng::Format("{0}/{1}", owned, static_cast<int>(rows_.size()))));
     }
 }
 
 void SheChiPingUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
     auto* info = dynamic_cast<SheChiPinCellInfo*>(dataInfo);
     if (!cell || !info) return;
-    SetText(cell, "name", info->GetName());
-    SetText(cell, "price", Caption(185, CommonData::MoneySplit(info->GetPrice())));
-    SetText(cell, "des", info->GetDes());
+    cell->SetPartText("name", info->GetName());
+    cell->SetPartText("price", LgManager::GetKeyValue(185, CommonData::MoneySplit(info->GetPrice())));
+    cell->SetPartText("des", info->GetDes());
     if (eng::Node* own = cell->Part("ownnode")) own->SetActive(info->IsOwn);
 }
 

@@ -75,6 +75,11 @@ float ScroViewCell::FitToText() {
     return baseHeight_ + extra;
 }
 
+void ScroViewCell::SetPartText(std::string_view path, const std::string& text) const {
+    if (eng::Node* n = Part(path))
+        if (auto* t = n->Get<eng::Text>()) t->SetText(text);
+}
+
 void ScroViewCell::WireButtons() {
     for (const auto& [path, type] : buttonTypes) {
         eng::Node* n = Part(path);

@@ -46,6 +46,8 @@ public:
 
     // A part of the row by path, or nullptr (no log line).
     eng::Node* Part(std::string_view path) const;
+    // Sets the text of the row's Text part at path (nothing when it has none).
+    void SetPartText(std::string_view path, const std::string& text) const;
 
     // Lets layouts declare <Node component="ScroViewCell" buttons="..."/>.
     static void RegisterLayoutType();
