@@ -114,6 +114,8 @@ TEST_F(SkillScreen, EarlyPracticesShowTheBoxLaterOnesTheToast) {
     // The twenty-first practice without a rise only toasts; an attribute
     // point is named in it.
     SetChess(10, 0, 20);
+    // The new life's own draw may have put EQ at its top already.
+    env.Player()->SetPeoAttr(PeoAttr_qs, 100);
     int eq = env.Player()->GetPeoAttr(PeoAttr_qs);
     {
         testsupport::ScriptedRandom draws({kU1High, kSinUp, 5, PeoAttr_qs, 50});
