@@ -367,8 +367,11 @@ def cells():
     p.circle(62.5, 62.5, 54, None, (60, 170, 90), 9)
     p.save("hanzigame/sign_correct")
     p = Pic(125, 125)
-    p.line([(28, 28), (97, 97)], (201, 55, 86), 11)
-    p.line([(97, 28), (28, 97)], (201, 55, 86), 11)
+    # A white cross edged in red: the wrong cell itself turns red, so the
+    # cross must read on red as well as on white.
+    for colour, width in (((201, 55, 86), 19), (WHITE, 9)):
+        p.line([(28, 28), (97, 97)], colour, width)
+        p.line([(97, 28), (28, 97)], colour, width)
     p.save("hanzigame/sign_error")
     p = Pic(100, 100)
     p.rrect(3, 3, 97, 97, 12, WHITE)
