@@ -95,7 +95,7 @@ constexpr std::array<ScreenRow, ScreenId_count> kRows = {{
     SCREEN_ROW(FlyUI, "flyui", "fly"),
     SCREEN_ROW(FriendUI, "friendui", "friend"),
     SCREEN_ROW(InputNameUI, "inputnameui", "inputname"),
-    SCREEN_ROW(XiangQinJiaoUI, "xiangqinjiaoui", "placeholder"),
+    SCREEN_ROW(XiangQinJiaoUI, "xiangqinjiaoui", "xiangqinjiao"),
     SCREEN_ROW(AbilityListUI, "abilitylistui", "abilitylist"),
     SCREEN_ROW(HouseListUI, "houseui", "houselist"),
     SCREEN_ROW(ShopingUI, "shopingUI", "shop"),
