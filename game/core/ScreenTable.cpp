@@ -108,7 +108,7 @@ constexpr std::array<ScreenRow, ScreenId_count> kRows = {{
     SCREEN_ROW(WorkBoxUI, "workboxui", "placeholder"),
     SCREEN_ROW(JiChengSelPeoUI, "jichengselpeoui", "jichengselpeo"),
     SCREEN_ROW(SheChiPingUI, "shechipingui", "shechiping"),
-    SCREEN_ROW(ProduceUI, "produceui", "placeholder"),
+    SCREEN_ROW(ProduceUI, "produceui", "produce"),
     SCREEN_ROW(FuPinU, "fupinginui", "fupin"),
 }};
 // clang-format on

@@ -10,6 +10,8 @@
 #include "economy/FuPinCellInfo.h"
 #include "economy/FuPinStruct.h"
 #include "economy/ProduceInfo.h"
+#include "economy/ProduceTempInfo.h"
+#include "economy/ProduceTermInfo.h"
 #include "economy/SheChiPinStruct.h"
 #include "engine/Xml.h"
 #include "core/IdOrderedMap.h"
@@ -81,7 +83,28 @@ public:
 
     // ---- industries ----
     static int GetMaxProduceLvl() { return 30; }
+    // The industry table, 14 rows in type order.
+    static const std::vector<ProduceTempInfo>& producetempinfarr();
+    // The row of a type; a value past the last row gives the last row (a
+    // negative one the first).
+    static const ProduceTempInfo& GetproduceTempInfo(ProduceType type);
+    // The created industry of a type, or null.
     ProduceInfo* IsOwnProduce(ProduceType type) const;
+    // One row per type 0..13 in order: the created record of the type, or a
+    // fresh record at level 0, made into `made` (the caller keeps it while the
+    // rows are shown). Returns how many of the rows are created.
+    int GetProduceList(std::vector<CellDataInfo*>& datelist, std::vector<std::unique_ptr<ProduceInfo>>& made) const;
+    // The terms of the next step from the record's level, and its income at
+    // that level.
+    ProduceTermInfo GetproduceTermInfo(const ProduceInfo& info) const;
+    // Appends the terms text (each item in corner brackets, an unmet one in
+    // red) to termsStr; true when every term is met.
+    bool GetproduceTermStr(const ProduceInfo& info, std::string& termsStr) const;
+    bool IsFuHe(const ProduceInfo& info) const;
+    // One level up for the industry of the record's type; the first step
+    // creates it (a record of its own, appended in creation order). The
+    // record passed shows the new level too.
+    void UpLvlProduce(ProduceInfo& info);
     // The summed yearly income of the industries at their levels.
     int64_t ProduceIncome() const;
 
