@@ -70,9 +70,9 @@ void ProduceUI::UpdateInfo() {
     if (numtext)
         numtext->SetText(LgManager::GetKeyValue(330, eng::Format("{0}/{1}", created, static_cast<int>(rows.size()))));
     if (deposittext) {
-        GameDataManager* data = GameContext::Data();
+        FamilyManager* family = GameContext::Family();
         PeopleInfo* self = GameContext::Player();
-        const int64_t fame = data && data->familyM ? data->familyM->GetShengWang() : 0;
+        const int64_t fame = family ? family->GetShengWang() : 0;
         deposittext->SetText(eng::Format("{0}\n{1}", LgManager::GetKeyValue(327, std::to_string(fame)),
                                          LgManager::GetKeyValue(13, CommonData::MoneySplit(self ? self->Deposit() : 0))));
     }

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/GameContext.h"
-#include "core/GameDataManager.h"
 #include "core/LgManager.h"
 #include "core/SaveFormatError.h"
 #include "economy/SheChiPinCellInfo.h"
@@ -208,8 +207,8 @@ ProduceTermInfo SheChiPinManager::GetproduceTermInfo(const ProduceInfo& info) co
 }
 
 bool SheChiPinManager::GetproduceTermStr(const ProduceInfo& info, std::string& termsStr) const {
-    GameDataManager* data = GameContext::Data();
-    const int64_t fame = data && data->familyM ? data->familyM->GetShengWang() : 0;
+    FamilyManager* family = GameContext::Family();
+    const int64_t fame = family ? family->GetShengWang() : 0;
     const ProduceTermInfo terms = GetproduceTermInfo(info);
     bool met = true;
     if (terms.needshengwang > 0) {
