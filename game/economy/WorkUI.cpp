@@ -1,6 +1,7 @@
 #include "economy/WorkUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/CommonData.h"
@@ -19,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/ui/Widgets.h"
+#include "events/minigames/HanZIGameUI.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 #include "school/SchoolInfo.h"
@@ -41,12 +43,6 @@ WorkManager* Market() {
 void CountGoal(ChengJiuType t) {
     GameDataManager* d = GameContext::Data();
     if (d && d->ChengJiuM()) d->ChengJiuM()->AddCurProcess(t);
-}
-
-std::string FavourText(const WorkInfo& w) {
-    int max = w.GetCofMax();
-    if (max == 0) return "";
-    return LgManager::GetKeyValue(151, eng::Format("{0}/{1}", w.GetCOF(), max));
 }
 
 void SetText(eng::Text* t, const std::string& s) {
@@ -387,4 +383,42 @@ void WorkUI::AbilityClick() {
     PlayBtnSound();
     if (GameManager* gm = GameManager::Instance)
         if (auto* ui = gm->GetScreen<AbilityListUI>(ScreenId_AbilityListUI)) ui->Show();
+}
+
+std::string WorkUI::FavourText(const WorkInfo& w) {
+    int max = w.GetCofMax();
+    if (max == 0) return "";
+    return LgManager::GetKeyValue(151, eng::Format("{0}/{1}", w.GetCOF(), max));
+}
+
+int WorkUI::PromotionTestSeconds(int lvl) {
+    // Rounded to the nearest second, halves to the even one (the default mode).
+    float r = 25.0f - static_cast<float>(lvl) / 3.0f;
+    return std::max(15, static_cast<int>(std::nearbyint(r)));
+}
+
+int WorkUI::JieShouTiaoZhanEvent(int) {
+    PeopleInfo* p = GameContext::Player();
+    WorkInfo* w = p ? p->GetWorkInfo() : nullptr;
+    // A pass promotes: there must be a job and a level above it.
+    if (!w || w->WorkId == WorkType_null || w->GetLvl() >= WorkManager::GetWorkMaxLvl()) return 0;
+    GameManager* gm = GameManager::Instance;
+    auto* game = gm ? gm->GetScreen<HanZIGameUI>(ScreenId_HanZIGameUI) : nullptr;
+    if (!game) return 0;
+    game->Show();
+    game->GameTime = PromotionTestSeconds(w->GetLvl());
+    game->gameEndCallback = [this](bool issucess) { JinShenGameEndCallback(issucess); };
+    return 0;
+}
+
+void WorkUI::JinShenGameEndCallback(bool issucess) {
+    PeopleInfo* p = GameContext::Player();
+    WorkInfo* w = p ? p->GetWorkInfo() : nullptr;
+    if (!w || w->WorkId == WorkType_null) return;
+    if (issucess) {
+        JinShengEvent();
+        return;
+    }
+    ShowBox(OneButtonBox(LgManager::GetLgById(292), [this](int t) { return CommonBoxClickCallBack(t); }));
+    w->AddCOF(-(w->GetCOF() / 3));
 }

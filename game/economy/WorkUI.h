@@ -72,6 +72,15 @@ public:
     int LeavejobBoxCallBack(int type);
     int CommonBoxClickCallBack(int type);
     void AbilityClick();
+    // The promotion test: the spotting game against a clock that shortens
+    // with the level; a pass promotes without the terms check, a miss costs
+    // a third of the boss's favour. No control opens it.
+    int JieShouTiaoZhanEvent(int type);
+    void JinShenGameEndCallback(bool issucess);
+    // The test's time limit in seconds at a job level.
+    static int PromotionTestSeconds(int lvl);
+    // "领导好感度: 40/100", or empty for a job without a favour bound.
+    static std::string FavourText(const WorkInfo& w);
 
 private:
     void ShowResultBox(const std::string& text, const std::string& change);

@@ -12,6 +12,7 @@
 #include "economy/WorkInfo.h"
 #include "economy/WorkManager.h"
 #include "economy/WorkUI.h"
+#include "events/minigames/HanZIGameUI.h"
 #include "engine/Log.h"
 #include "engine/ui/Widgets.h"
 #include "people/FamilyManager.h"
@@ -257,4 +258,98 @@ TEST(WorkScreen, ResigningCostsStaminaEvenWhenCancelled) {
     s.env.Box()->Hide();
     EXPECT_EQ(s.Job()->WorkId, WorkType_null);
     EXPECT_TRUE(s.ui->noworknode->ActiveSelf());
+}
+
+namespace {
+
+HanZIGameUI* SpottingGame(WorkScreen& s) { return s.env.Root().GetScreen<HanZIGameUI>(ScreenId_HanZIGameUI); }
+
+// Plays the opened spotting game to its end: the odd cell at 40 is tapped
+// (a pass) or cell 0 (a miss), and the result is confirmed.
+void PlaySpotting(WorkScreen& s, bool pass) {
+    {
+        testsupport::ScriptedRandom draws({40, 1, 50});
+        ASSERT_TRUE(s.env.T().Click("saferect/hanzigame/ready/box/startbtn"));
+    }
+    s.env.T().Frames(1);
+    ASSERT_TRUE(s.env.T().Click(pass ? "saferect/hanzigame/board/cells/cell40" : "saferect/hanzigame/board/cells/cell0"));
+    s.env.T().Frames(1);
+    ASSERT_TRUE(s.env.T().Click("saferect/gameresult/panel/result_sure"));
+    s.env.T().Frames(1);
+}
+
+}  // namespace
+
+TEST(WorkScreen, ThePromotionTestsClockShortensWithTheLevel) {
+    WorkScreen s;
+    ASSERT_TRUE(s.ui && s.me);
+    HanZIGameUI* game = SpottingGame(s);
+    ASSERT_TRUE(game);
+    // 25 - level / 3 to the nearest second, never below 15.
+    const std::pair<int, int> cases[] = {{0, 25}, {1, 25}, {2, 24}, {3, 24}, {4, 24}, {5, 23},
+                                         {14, 20}, {27, 16}, {28, 16}, {29, 15}};
+    for (auto [lvl, secs] : cases) {
+        SCOPED_TRACE(lvl);
+        EXPECT_EQ(WorkUI::PromotionTestSeconds(lvl), secs);
+        s.GiveJob(1, lvl);
+        EXPECT_EQ(s.ui->JieShouTiaoZhanEvent(0), 0);
+        ASSERT_TRUE(game->IsShowIng());
+        EXPECT_EQ(game->GameTime, secs);
+        game->Hide();
+    }
+    EXPECT_EQ(WorkUI::PromotionTestSeconds(30), 15);
+    EXPECT_EQ(WorkUI::PromotionTestSeconds(45), 15);
+
+    // Nothing to be promoted to: no job, or the top level.
+    s.GiveJob(1, 30);
+    s.ui->JieShouTiaoZhanEvent(0);
+    EXPECT_FALSE(game->IsShowIng());
+    s.Job()->LeaveJob();
+    s.ui->JieShouTiaoZhanEvent(0);
+    EXPECT_FALSE(game->IsShowIng());
+}
+
+TEST(WorkScreen, PassingThePromotionTestPromotesWithoutTheTermsCheck) {
+    WorkScreen s;
+    ASSERT_TRUE(s.ui && s.me);
+    s.GiveJob(1020, 5);
+    s.ui->Show();
+    s.ui->FuncNodeClick(1);
+    ASSERT_FALSE(s.Job()->IsCanUpLvl(s.me));
+    std::string oldWage = CommonData::MoneySplit(s.Job()->GetWages());
+    s.ui->JieShouTiaoZhanEvent(0);
+    PlaySpotting(s, true);
+    EXPECT_FALSE(SpottingGame(s)->IsShowIng());
+    EXPECT_EQ(s.Job()->GetLvl(), 6);
+    EXPECT_EQ(s.Job()->GetCOF(), 0);
+    ASSERT_TRUE(s.env.Box()->IsShowIng());
+    EXPECT_EQ(s.env.Box()->popBoxInfo.des,
+              "领导批准了你的晋升请求！\n薪资从 " + oldWage + " 涨到 " + CommonData::MoneySplit(s.Job()->GetWages()) + " ！");
+    s.env.Box()->BtnClickEvent(0);
+    EXPECT_EQ(s.ui->worknameText->GetText(), s.Job()->GetName());
+}
+
+TEST(WorkScreen, FailingThePromotionTestCostsAThirdOfTheFavour) {
+    WorkScreen s;
+    ASSERT_TRUE(s.ui && s.me);
+    s.GiveJob(1, 3);
+    s.ui->Show();
+    s.ui->FuncNodeClick(1);
+    s.Job()->AddCOF(80);
+    s.ui->JieShouTiaoZhanEvent(0);
+    PlaySpotting(s, false);
+    EXPECT_EQ(s.Job()->GetLvl(), 3);
+    EXPECT_EQ(s.Job()->GetCOF(), 54);
+    ASSERT_TRUE(s.env.Box()->IsShowIng());
+    EXPECT_EQ(s.env.Box()->popBoxInfo.des, "很遗憾你没能通过检测！\n老板对你的好感度下降！\n老板让你继续加油～");
+    EXPECT_EQ(s.env.Box()->ShownButtonCount(), 1);
+    s.env.T().Screenshot("work_testfailedbox");
+    s.env.Box()->BtnClickEvent(0);
+    EXPECT_FALSE(s.env.Box()->IsShowIng());
+    EXPECT_NE(s.ui->bosscoftext->GetText().find("54/"), std::string::npos);
+    // A favour of 2 loses nothing (a third of it is below one).
+    s.Job()->bosscofinfo.SetValue(2);
+    s.ui->JieShouTiaoZhanEvent(0);
+    PlaySpotting(s, false);
+    EXPECT_EQ(s.Job()->GetCOF(), 2);
 }
