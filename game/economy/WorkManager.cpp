@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "core/CommonData.h"
 #include "core/DataEnum.h"
@@ -12,6 +13,7 @@
 #include "economy/SkillInfo.h"
 #include "economy/SkillManager.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "events/GameEventManager.h"
 #include "events/TipsEvent.h"
@@ -279,13 +281,21 @@ const std::vector<WorkTempInfo>& WorkManager::workTempInfo_skill_arr() {
 }
 
 const WorkTempInfo& WorkManager::GetWorkTempInfo(int workid) {
+    const bool known = (workid >= 0 && workid <= 10) || (workid >= 999 && workid <= 1109) ||
+                       (workid >= 9999 && workid <= 10014);
+    if (!known) {
+        // Only ids of the three tables are ever stored; an id from a hand-made
+        // save reads a marker row (no terms, no wage). Told once per id.
+        static std::set<int> told;
+        if (told.insert(workid).second)
+            eng::Log::Error(eng::Format("job tables: unknown job id {0}, shown as a placeholder", workid));
+    }
     if (workid < 11) {
         const auto& t = workTempInfo_normal_arr();
         return t[static_cast<size_t>(std::clamp(workid, 0, static_cast<int>(t.size()) - 1))];
     }
     if (workid >= 999 && workid <= 1109) return workTempInfo_zhuanye_arr()[static_cast<size_t>(workid - 999)];
     const auto& t = workTempInfo_skill_arr();
-    // Only ids of the three tables are ever stored; anything else reads a marker row.
     return t[static_cast<size_t>(std::clamp(workid - 9999, 0, static_cast<int>(t.size()) - 1))];
 }
 
@@ -305,6 +315,10 @@ void WorkManager::GetWorkTypeByLearnType(int learntype, std::vector<int>& workty
 WorkTermInfo WorkManager::GetWorkTerminfo(int workid, int worklvl, int seed) {
     // A seeded computation: its own generator, the global one is left alone.
     eng::RandomGen rng(seed);
+    return GetWorkTerminfo(workid, worklvl, rng);
+}
+
+WorkTermInfo WorkManager::GetWorkTerminfo(int workid, int worklvl, eng::RandomGen& rng) {
     WorkTermInfo info(0);
     const WorkAnchorInfo* a = GetWorkAnchorInfo(workid);
     if (!a) return info;
@@ -324,6 +338,10 @@ WorkTermInfo WorkManager::GetWorkTerminfo(int workid, int worklvl, int seed) {
 
 int WorkManager::GetWorkWages(int workid, int worklvl, int seed) {
     eng::RandomGen rng(seed);
+    return GetWorkWages(workid, worklvl, rng);
+}
+
+int WorkManager::GetWorkWages(int workid, int worklvl, eng::RandomGen& rng) {
     const WorkAnchorInfo* a = GetWorkAnchorInfo(workid);
     if (!a) return 0;
     InitLearnValue(a->k0, a->k30, worklvl, rng);

@@ -69,10 +69,17 @@ public:
     static void GetWorkTypeByLearnType(int learntype, std::vector<int>& worktypelist);
 
     // ---- terms ----
+    // The terms of a job at a level, drawn from a generator of their own
+    // seeded with the job's seed: a wage read in the middle of another
+    // seeded computation changes nothing there.
     static WorkTermInfo GetWorkTerminfo(int workid, int worklvl, int seed);
+    // The same builders drawing from the given generator (the seeded overload
+    // passes one made from the seed; tests pass scripted draws).
+    static WorkTermInfo GetWorkTerminfo(int workid, int worklvl, eng::RandomGen& rng);
     static WorkTermInfo GetWorkTerminfo(const WorkInfo& work);
     // Only the wage of those terms (the same draws up to the wage, nothing after).
     static int GetWorkWages(int workid, int worklvl, int seed);
+    static int GetWorkWages(int workid, int worklvl, eng::RandomGen& rng);
     // Appends the terms text of the job at the record's level; true when the
     // person meets every term.
     static bool GetWorkTermStr(const WorkInfo& workInfo, PeopleInfo* targetpeo, bool isaddmyd, std::string& termsStr);
