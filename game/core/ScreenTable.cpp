@@ -74,7 +74,7 @@ constexpr std::array<ScreenRow, ScreenId_count> kRows = {{
     SCREEN_ROW(LoadUI, "loadui", "load"),
     SCREEN_ROW(FuncUI, "funcui", "func"),
     {ScreenId_PopBoxUI, "PopBoxUI", "popboxui", "popbox", nullptr, nullptr},  // the scene root's own, bound last
-    SCREEN_ROW(ZuPuUI, "zupuui", "placeholder"),
+    SCREEN_ROW(ZuPuUI, "zupuui", "zupu"),
     SCREEN_ROW(GuanXIUI, "guanxiui", "guanxi"),
     SCREEN_ROW(SchoolSelUI, "schoolselui", "schoolsel"),
     SCREEN_ROW(SchoolUI, "schoolui", "school"),

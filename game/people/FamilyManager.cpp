@@ -1,6 +1,7 @@
 #include "people/FamilyManager.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "core/GameContext.h"
@@ -16,6 +17,7 @@
 #include "engine/Random.h"
 #include "events/GameEventManager.h"
 #include "names/PeopleName.h"
+#include "people/JiaZuCellInfo.h"
 #include "people/PeopleInfo.h"
 #include "people/PeopleManager.h"
 #include "people/TianFuManager.h"
@@ -505,4 +507,44 @@ void FamilyManager::GetJieHunCost(PeopleInfo* npc, PeopleInfo* player, int64_t& 
     int64_t na = npc->Age();
     int64_t pa = player->Age();
     cost = ((e + (6000 * na - 108000) + (5000 * pa - 90000) + 6 * d + 100000) / 5000) * 5000;
+}
+
+// ===================================================================
+// family tree
+
+void FamilyManager::GetJiaZuList(std::vector<JiaZuCellInfo>& datalist) const {
+    PeopleManager* pm = People();
+    PeopleInfo* root = pm ? pm->GetPeopleInfo(rootinfoKey) : nullptr;
+    if (!root) return;
+    root->TempTreeFrontID = 0;
+    JiaZuCellInfo first;
+    first.Layer = 1;
+    first.AddPeoPleInfo(root);
+    datalist.push_back(std::move(first));
+    // Everyone placed in an earlier generation: a child of two members of
+    // different generations, or a loop in broken kin lists, is placed once.
+    std::unordered_set<int32_t> placed{root->PeoPleID};
+    std::vector<PeopleInfo*> parents;
+    std::vector<CellDataInfo*> kids;
+    for (int layer = 2; layer <= kJiaZuMaxLayer; ++layer) {
+        parents.clear();
+        datalist.back().GetPeopleList(parents);
+        std::vector<CellDataInfo*> candidates;
+        for (PeopleInfo* p : parents) {
+            kids.clear();
+            p->GetChildrenList(kids, false);
+            for (CellDataInfo* c : kids) {
+                auto* child = static_cast<PeopleInfo*>(c);
+                if (placed.count(child->PeoPleID)) continue;
+                child->TempTreeFrontID = p->PeoPleID;
+                candidates.push_back(child);
+            }
+        }
+        if (candidates.empty()) break;
+        JiaZuCellInfo gen;
+        gen.Layer = layer;
+        gen.AddPeoPleList(candidates);
+        for (const auto& it : gen.peopleDict) placed.insert(it.first);
+        datalist.push_back(std::move(gen));
+    }
 }

@@ -5,10 +5,12 @@
 // wedding costs.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/IDataManager.h"
 #include "core/TempData.h"
 
+class JiaZuCellInfo;
 class PeopleInfo;
 
 class FamilyManager : public IDataManager {
@@ -83,4 +85,13 @@ public:
     static float GetTwoBirthRate(PeopleInfo* peo, PeopleInfo* peo1, int day);
     static float GetPeoBirthRate(int age, bool sex);
     static void GetJieHunCost(PeopleInfo* npc, PeopleInfo* player, int64_t& caili, int64_t& cost);
+
+    // ---- family tree ----
+    // The tree shows at most this many generations.
+    static constexpr int kJiaZuMaxLayer = 200;
+    // Appends the generations of the root's descendants, the root's first,
+    // and marks on everyone reached the parent it was reached through. A
+    // person met again in a later generation keeps its first place; an id
+    // that does not resolve gives no generation at all.
+    void GetJiaZuList(std::vector<JiaZuCellInfo>& datalist) const;
 };

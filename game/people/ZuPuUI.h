@@ -1,13 +1,27 @@
 #pragma once
-// The family tree. The full screen is not drawn yet: the shared
-// placeholder layout stands for it.
+// The family tree screen: the family's age, generations, head count and
+// reputation over the tree of every descendant of the family root, which
+// the player drags and zooms. Every opening rebuilds the tree; closing
+// destroys its widgets.
+#include <memory>
 
-#include "ui/PlaceholderScreen.h"
+#include "people/JiaZuTree.h"
+#include "ui/ScreenBase.h"
 
-class ZuPuUI : public PlaceholderScreen {
+namespace eng { class Text; }
+
+class ZuPuUI : public ScreenBase {
 public:
-    static constexpr const char* Purpose = "族谱";
-    explicit ZuPuUI(eng::Node* root = nullptr) : PlaceholderScreen(root, Purpose) {}
+    explicit ZuPuUI(eng::Node* root = nullptr);
 
+    void Init() override;
     void Show() override;
+    void Hide() override;
+    // b is unused.
+    void UpdateInfo(bool b);
+    void BackClick() override;
+
+    eng::Text* numText = nullptr;
+    eng::Text* swText = nullptr;
+    std::unique_ptr<JiaZuTree> jiazutreenode;
 };
