@@ -5,6 +5,7 @@
 #include "core/GameContext.h"
 #include "core/LgManager.h"
 #include "engine/Format.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
 #include "people/FamilyManager.h"
 #include "people/HeadNode.h"
@@ -15,23 +16,34 @@ ZuPuUI::ZuPuUI(eng::Node* root) : ScreenBase(root, "zupu") {
     numText = Part<eng::Text>("numText");
     swText = Part<eng::Text>("swText");
     auto* scroll = Part<eng::ScrollRect>("treepanel/scroll");
-    const std::string tree = "treepanel/scroll/Viewport/Content/treeroot";
-    eng::Node* treeroot = Part(tree);
-    eng::Node* lineroot = Part(tree + "/lineroot");
-    eng::Node* headroot = Part(tree + "/headroot");
-    eng::Node* line = Part(tree + "/lineroot/line");
-    Part<eng::Image>(tree + "/lineroot/line");
-    const std::string card = tree + "/headroot/headnode";
-    eng::Node* head = Part(card);
-    Part<eng::Button>(card);
+    // The tree's parts live in the scroll view's content; the layout writes
+    // them as children of the scroll element, and so do the messages.
+    const std::string scrollPath = "treepanel/scroll/";
+    auto inContent = [&](const std::string& path) {
+        eng::Node* n = scroll->content ? scroll->content->TryFind(path) : nullptr;
+        if (!n) throw eng::LayoutError("layouts/zupu.xml", 0, "part \"" + scrollPath + path + "\" is missing");
+        return n;
+    };
+    auto widget = [&](const std::string& path, auto* w) {
+        if (!w) throw eng::LayoutError("layouts/zupu.xml", 0, "part \"" + scrollPath + path + "\" has no such widget");
+        return w;
+    };
+    eng::Node* treeroot = inContent("treeroot");
+    eng::Node* lineroot = inContent("treeroot/lineroot");
+    eng::Node* headroot = inContent("treeroot/headroot");
+    eng::Node* line = inContent("treeroot/lineroot/line");
+    widget("treeroot/lineroot/line", line->Get<eng::Image>());
+    const std::string card = "treeroot/headroot/headnode";
+    eng::Node* head = inContent(card);
+    widget(card, head->Get<eng::Button>());
     auto* h = head->AddComponent<HeadNode>();
-    h->name = Part<eng::Text>(card + "/name");
-    h->age = Part<eng::Text>(card + "/age");
-    h->headicon = Part<eng::Image>(card + "/headicon");
-    h->self = Part(card + "/self");
-    h->jiehun = Part(card + "/jiehun");
-    h->lianai = Part(card + "/lianai");
-    h->dead = Part(card + "/dead");
+    h->name = widget(card + "/name", inContent(card + "/name")->Get<eng::Text>());
+    h->age = widget(card + "/age", inContent(card + "/age")->Get<eng::Text>());
+    h->headicon = widget(card + "/headicon", inContent(card + "/headicon")->Get<eng::Image>());
+    h->self = inContent(card + "/self");
+    h->jiehun = inContent(card + "/jiehun");
+    h->lianai = inContent(card + "/lianai");
+    h->dead = inContent(card + "/dead");
     auto* host = scroll->node()->AddComponent<UIScrollViewNode>();
     host->treeRootNode = treeroot;
     host->GetScrollRect();
