@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "core/IUIManager.h"
-// The slots. Files that name a slot include core/ScreenRegistry.h
-// themselves; once every screen file does, this include can give way to
-// `enum ScreenId : int;`, and a change of the slot list then recompiles only
-// the files that name a slot.
-#include "core/ScreenRegistry.h"
+
+// The slots (core/ScreenRegistry.h). Only declared here: a file that names a
+// slot includes the list itself, so a change of the list recompiles only
+// those files.
+enum ScreenId : int;
 
 class NetWorkTime;
 class TurnBased;

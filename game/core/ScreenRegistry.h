@@ -8,6 +8,8 @@
 #include "core/IUIManager.h"
 #include "core/ScreenInterfaces.h"
 
+// The underlying type is fixed so that a header can declare the enum
+// (`enum ScreenId : int;`) without the list.
 enum ScreenId : int {
     ScreenId_LoadUI = 0,
     ScreenId_FuncUI,

@@ -6,6 +6,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
+#include "core/ScreenRegistry.h"
 #include "economy/ChengJiuManager.h"
 #include "economy/FuPinCellInfo.h"
 #include "economy/SheChiPinManager.h"

@@ -6,6 +6,7 @@
 #include "core/GameContext.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
+#include "core/ScreenRegistry.h"
 #include "economy/TiShengUI.h"
 #include "economy/WorkInfo.h"
 #include "economy/WorkManager.h"

@@ -11,6 +11,7 @@
 #include "core/LgManager.h"
 #include "core/MusicManager.h"
 #include "core/RecordManager.h"
+#include "core/ScreenRegistry.h"
 #include "economy/AbilityListUI.h"
 #include "economy/ChengJiuManager.h"
 #include "economy/TaskManager.h"

@@ -8,6 +8,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
+#include "core/ScreenRegistry.h"
 #include "economy/WorkManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
