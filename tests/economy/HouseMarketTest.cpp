@@ -9,6 +9,7 @@
 #include "economy/HouseInfo.h"
 #include "economy/HouseListUI.h"
 #include "economy/HouseManager.h"
+#include "engine/Random.h"
 #include "engine/Xml.h"
 #include "engine/ui/Widgets.h"
 #include "people/ChengHuUI.h"
@@ -51,6 +52,28 @@ TEST(HousePrices, OneStepAYearAlwaysWholeMultiplesOf5000) {
         fresh.HouseType = type;
         fresh.Seed = 424242;
         EXPECT_EQ(fresh.GetPriceInYear(2122), h.GetPriceInYear(2122));
+    }
+}
+
+// Our prices for one house, pinned: a change in the walk's draws, their
+// order or the float steps shows here. 2022 is the first game year, one
+// step from the table price; every later year is one step more.
+TEST(HousePrices, PinnedForOneSeed) {
+    HouseInfo h;
+    h.HouseType = 3;
+    h.Seed = 777001;
+    const int64_t base = h.GetHouseTempInfo().price * 10000;
+    eng::RandomGen rng(h.Seed);
+    const float first = CommonData::NormalRand(static_cast<float>(base), static_cast<float>(base) * 0.01f, rng);
+    EXPECT_EQ(h.GetPriceInYear(2022), static_cast<int64_t>(first) / 5000 * 5000);
+    struct Case {
+        int year;
+        int64_t price;
+    } cases[] = {{2022, 1470000}, {2023, 1455000}, {2122, 1290000}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(h.GetPriceInYear(c.year), c.price) << c.year;
+        EXPECT_EQ(c.price % 5000, 0);
+        EXPECT_GE(c.price, 0);
     }
 }
 
