@@ -12,6 +12,8 @@
 #include "engine/Format.h"
 #include "events/TipsEvent.h"
 #include "people/PeopleWorld.h"
+#include "school/SchoolInfo.h"
+#include "school/SchoolLearnInfo.h"
 #include "school/SchoolManager.h"
 #include "support/ScriptedRandom.h"
 
@@ -341,4 +343,56 @@ TEST(WorkCareer, PromotionStep) {
     }
     EXPECT_EQ(f.mum->GetWorkInfo()->GetLvl(), 3);
     EXPECT_EQ(f.mum->GetWorkInfo()->WorkId, 1);
+}
+
+// A graduate looks among the jobs of the last subject studied; with nothing
+// there (a school subject, or no hire) an ordinary job with 30 %, and one
+// without a degree always looks at the ordinary jobs.
+TEST(WorkCareer, SearchSuitedToSchooling) {
+    Family f;
+    WorkManager* wm = f.w.gdm->WorkM();
+    const TimeInfo today = f.w.Today();
+    auto capable = [&](XueLiType xueli, std::vector<int> subjects) {
+        PeopleInfo* p = f.w.Make(false, 28);
+        for (int a = 0; a < PeoAttr_count; ++a) p->SetPeoAttr(static_cast<PeoAttr>(a), 255);
+        p->SetLearnLevel(100000000);
+        p->XueLi = xueli;
+        for (int s : subjects) {
+            auto info = std::make_unique<SchoolLearnInfo>();
+            info->LearnType = s;
+            info->SetLearnLevel(100000000);
+            p->GetSchoolInfo()->AddLearnInfo(std::move(info));
+        }
+        return p;
+    };
+    struct Case {
+        XueLiType xueli;
+        std::vector<int> subjects;  // in the order studied
+        int lo, hi;                 // the jobs that may be found
+        int minHired, maxHired;     // of 400 searches
+    };
+    const std::vector<Case> cases = {
+        {XueLi_benke, {Learn_zy_kuaiji, Learn_zy_jisuanji}, 1020, 1024, 400, 400},
+        {XueLi_boshi, {Learn_zy_jisuanji, Learn_zy_lishixue}, 1085, 1086, 400, 400},
+        {XueLi_benke, {Learn_zy_jisuanji, Learn_chinese}, 1, 9, 80, 160},  // 30 %
+        {XueLi_benke, {}, 1, 9, 80, 160},
+        {XueLi_gaozhong, {}, 1, 9, 400, 400},
+    };
+    eng::Random::InitState(31);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "xueli " << c.xueli << ", subjects " << c.subjects.size());
+        int hired = 0;
+        for (int i = 0; i < 400; ++i) {
+            PeopleInfo* p = capable(c.xueli, c.subjects);
+            WorkInfo* found = wm->FindWork_Npc(p, today);
+            const int id = p->GetWorkInfo()->WorkId;
+            EXPECT_EQ(found != nullptr, id != 0);
+            if (!id) continue;
+            ++hired;
+            EXPECT_GE(id, c.lo);
+            EXPECT_LE(id, c.hi);
+        }
+        EXPECT_GE(hired, c.minHired);
+        EXPECT_LE(hired, c.maxHired);
+    }
 }
