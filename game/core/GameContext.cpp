@@ -6,6 +6,7 @@
 #include "people/FamilyManager.h"
 #include "people/PeopleManager.h"
 #include "ui/LogUI.h"
+#include "ui/PopBoxUI.h"
 
 namespace GameContext {
 
@@ -46,6 +47,22 @@ IMainScreen* MainScreen() {
 }
 
 PopBoxUI* Box() { return GameManager::Instance ? GameManager::Instance->PopBoxUI() : nullptr; }
+
+bool ShowBox(const PopBoxInfo& info) {
+    ::PopBoxUI* box = Box();
+    if (!box) return false;
+    box->Show(info);
+    return true;
+}
+
+void HideBox() {
+    if (::PopBoxUI* box = Box()) box->Hide();
+}
+
+bool BoxIsShowing() {
+    ::PopBoxUI* box = Box();
+    return box && box->IsShowIng();
+}
 
 void Toast(const std::string& text, bool error) {
     if (GameManager::Instance && GameManager::Instance->LogUI())

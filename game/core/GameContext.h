@@ -12,6 +12,7 @@ class IMainScreen;
 class PeopleInfo;
 class PeopleManager;
 class PopBoxUI;
+struct PopBoxInfo;
 
 namespace GameContext {
 
@@ -27,6 +28,11 @@ PeopleInfo* Person(int id);
 int Today();
 // The message box.
 PopBoxUI* Box();
+// Puts the request into the message box; false when there is no box.
+bool ShowBox(const PopBoxInfo& info);
+void HideBox();
+// True while the message box shows.
+bool BoxIsShowing();
 // The main screen, as the game's rules see it (red dots, redraw).
 IMainScreen* MainScreen();
 // A toast line; error picks the error look.

@@ -1,6 +1,7 @@
 #include "core/TurnBased.h"
 
 #include "core/CommonData.h"
+#include "core/GameContext.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/RecordManager.h"
@@ -11,7 +12,6 @@
 #include "events/GameEventManager.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
-#include "ui/PopBoxUI.h"
 
 TurnBased::TurnBased() = default;
 
@@ -31,7 +31,7 @@ void TurnBased::ResetUpdateRecord() { isupdateday.fill(false); }
 bool TurnBased::GameEventUpdate() {
     GameManager* gm = GameManager::Instance;
     if (!gm) return false;
-    if (gm->popboxui && gm->popboxui->IsShowIng()) return true;
+    if (GameContext::BoxIsShowing()) return true;
     if (auto* s = gm->GetScreen<IShowingScreen>(ScreenId_KaoShiUI); s && s->IsShowIng()) return true;
     if (auto* s = gm->GetScreen<IShowingScreen>(ScreenId_ChengJiDanUI); s && s->IsShowIng()) return true;
     ::GameDataManager* data = GameManager::GameDataManager();

@@ -45,5 +45,5 @@ void AdultSelfEvent::PlayAdsCallBack(PalyAdsInfo info) {
     if (info.asdState != AdsState_playOk || IsDone) return;
     if (PeopleInfo* p = GameContext::Player()) p->AddMoney(addm.GetShowValue());
     IsDone = true;
-    if (PopBoxUI* box = GameContext::Box()) box->Hide();
+    GameContext::HideBox();
 }

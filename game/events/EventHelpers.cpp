@@ -30,7 +30,6 @@ PeopleInfo* PlayerOrStop(GameEvent* ev) {
 
 bool Show(const std::string& title, const std::string& des, std::initializer_list<std::string> btns,
           PopBoxDelegate cb) {
-    if (!GameManager::Instance || !GameManager::Instance->PopBoxUI()) return false;
     PopBoxInfo info(title);
     info.des = des;
     int i = 0;
@@ -39,8 +38,7 @@ bool Show(const std::string& title, const std::string& des, std::initializer_lis
         info.btnTitle[static_cast<size_t>(i++)] = b;
     }
     info.onClickEvent = std::move(cb);
-    GameManager::Instance->PopBoxUI()->Show(info);
-    return true;
+    return GameContext::ShowBox(info);
 }
 
 const std::string& OkText() { return LgManager::GetLgById(27); }

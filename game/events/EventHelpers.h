@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "core/GameContext.h"
-#include "ui/PopBoxUI.h"
+#include "core/PopBoxInfo.h"
 
 class GameEvent;
 class GameDataManager;

@@ -46,6 +46,6 @@ int GiveMoenyToPlayerEvent::BoxClick(int index) {
 void GiveMoenyToPlayerEvent::PlayAdsCallBack(PalyAdsInfo info) {
     if (info.asdState != AdsState_playOk || IsDone) return;
     if (PeopleInfo* q = GameContext::Player()) q->AddMoney(givemoney.GetShowValue());
-    if (PopBoxUI* box = GameContext::Box()) box->Hide();
+    GameContext::HideBox();
     BoxClick(0);
 }

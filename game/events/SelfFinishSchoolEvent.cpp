@@ -10,7 +10,6 @@
 #include "school/ChengJiDanUI.h"
 #include "school/KaoShiUI.h"
 #include "school/SchoolInfo.h"
-#include "ui/PopBoxUI.h"
 
 namespace {
 KaoShiUI* Exam() {
@@ -121,7 +120,7 @@ int SelfFinishSchoolEvent::ChengJiDanCallback(int) {
 }
 
 bool SelfFinishSchoolEvent::ChainShowing() const {
-    if (PopBoxUI* box = GameContext::Box(); box && box->IsShowIng() && boxUp_) return true;
+    if (GameContext::BoxIsShowing() && boxUp_) return true;
     if (KaoShiUI* exam = Exam(); exam && exam->IsShowIng()) return true;
     if (ChengJiDanUI* card = Card(); card && card->IsShowIng()) return true;
     return false;

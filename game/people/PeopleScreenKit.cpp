@@ -16,7 +16,7 @@ void Sound(SoundType type) {
 }
 
 void ShowBox(const PopBoxInfo& info) {
-    if (PopBoxUI* box = GameContext::Box()) box->Show(info);
+    GameContext::ShowBox(info);
 }
 
 void ShowBox(const std::string& title, const std::string& des, std::initializer_list<int> btnTexts,
@@ -31,7 +31,7 @@ void ShowBox(const std::string& title, const std::string& des, std::initializer_
 }
 
 void HideBox() {
-    if (PopBoxUI* box = GameContext::Box()) box->Hide();
+    GameContext::HideBox();
 }
 
 void CountTask(TaskType type) {

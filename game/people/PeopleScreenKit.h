@@ -8,8 +8,8 @@
 
 #include "core/GameContext.h"
 #include "core/MusicManager.h"
+#include "core/PopBoxInfo.h"
 #include "economy/TaskInfo.h"
-#include "ui/PopBoxUI.h"
 
 class PeopleInfo;
 namespace eng { class Toggle; }

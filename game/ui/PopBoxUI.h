@@ -4,29 +4,14 @@
 // hands it to Show; the box stays until a press whose callback lets it close.
 // While it shows, the year runner settles no further days.
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "core/PopBoxInfo.h"
 #include "core/ScreenInterfaces.h"
 #include "ui/ScreenBase.h"
 
 namespace eng { class GridLayout; class Node; class Text; }
-
-// Gets the index (0..7) of the pressed button; 0 lets the box close, any
-// other value leaves it open.
-using PopBoxDelegate = std::function<int(int)>;
-
-struct PopBoxInfo {
-    static constexpr int btnSize = 8;
-    std::string title;  // empty: the default title
-    std::string des;
-    std::array<std::string, btnSize> btnTitle;  // an empty label hides its button
-    PopBoxDelegate onClickEvent;
-
-    PopBoxInfo() = default;
-    explicit PopBoxInfo(std::string _title) : title(std::move(_title)) {}
-};
 
 class PopBoxUI : public ScreenBase, public IShowingScreen {
 public:
