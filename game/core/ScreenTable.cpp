@@ -84,7 +84,7 @@ constexpr std::array<ScreenRow, ScreenId_count> kRows = {{
     SCREEN_ROW(ChengJiDanUI, "chengjidanui", "chengjidan"),
     SCREEN_ROW(WorkUI, "workui", "work"),
     SCREEN_ROW(ChengHuUI, "chenghuui", "chenghu"),
-    SCREEN_ROW(PeoPleListUI, "peoplelistui", "placeholder"),
+    SCREEN_ROW(PeoPleListUI, "peoplelistui", "peoplelist"),
     SCREEN_ROW(SetUI, "setui", "set"),
     SCREEN_ROW(ChengJiuUI, "chengjiuui", "chengjiu"),
     SCREEN_ROW(HanZIGameUI, "hanzigameui", "hanzigame"),
