@@ -99,7 +99,7 @@ constexpr std::array<ScreenRow, ScreenId_count> kRows = {{
     SCREEN_ROW(AbilityListUI, "abilitylistui", "abilitylist"),
     SCREEN_ROW(HouseListUI, "houseui", "houselist"),
     SCREEN_ROW(ShopingUI, "shopingUI", "shop"),
-    SCREEN_ROW(AdpotUI, "adpotui", "placeholder"),
+    SCREEN_ROW(AdpotUI, "adpotui", "adpot"),
     SCREEN_ROW(NewLifeUI, "newlifeui", "newlife"),
     SCREEN_ROW(YiChanConfigUI, "yichanui", "yichan"),
     SCREEN_ROW(ZhuanYeSelUI, "zhuanyeselui", "zhuanyesel"),
