@@ -11,7 +11,13 @@ public:
     virtual bool IsShowIng() const = 0;
 };
 
-// What the core asks of the main screen.
+// How the next life begins after the player's death.
+enum RebornType : int {
+    RebornType_newlife = 0,  // a new game
+    RebornType_jicheng = 1,  // continue as the chosen heir
+};
+
+// What the core and the other screens ask of the main screen.
 class IMainScreen {
 public:
     virtual ~IMainScreen() = default;
@@ -21,6 +27,10 @@ public:
     virtual void FinishNextYear() = 0;  // release the touch block of a running year
     // The red dot on the school button.
     virtual void UpdateSchoolYuanDian(bool b) = 0;
+    // The box explaining the family's fame.
+    virtual void SWHelpCLick() = 0;
+    // Begins the next life: a new game, or the picked heir (the estate screen).
+    virtual void RebornEvent(RebornType type) = 0;
 };
 
 // What the core asks of the stamina bar.

@@ -6,7 +6,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
-#include "core/ScreenRegistry.h"
+#include "core/ScreenInterfaces.h"
 #include "economy/ChengJiuManager.h"
 #include "economy/FuPinCellInfo.h"
 #include "economy/SheChiPinManager.h"
@@ -15,7 +15,6 @@
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 #include "people/PeopleScreenKit.h"
-#include "ui/FuncUI.h"
 #include "ui/ScroViewCell.h"
 #include "ui/ScroViewList.h"
 
@@ -124,6 +123,5 @@ void FuPinU::FuPinEvent(bool isplayads) {
 }
 
 void FuPinU::HelpCLick() {
-    if (FuncUI* main = GameManager::Instance ? GameManager::Instance->GetScreen<FuncUI>(ScreenId_FuncUI) : nullptr)
-        main->SWHelpCLick();
+    if (IMainScreen* main = GameContext::MainScreen()) main->SWHelpCLick();
 }

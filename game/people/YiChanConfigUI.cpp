@@ -4,11 +4,13 @@
 
 #include "ads/AdsManager.h"
 #include "core/CommonData.h"
+#include "core/GameContext.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
 #include "core/MusicManager.h"
 #include "core/RecordManager.h"
+#include "core/ScreenInterfaces.h"
 #include "core/ScreenRegistry.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -20,7 +22,6 @@
 #include "people/GuanXIUI.h"
 #include "people/JiChengSelPeoUI.h"
 #include "people/PeopleInfo.h"
-#include "ui/FuncUI.h"
 #include "ui/PopBoxUI.h"
 
 namespace {
@@ -236,7 +237,7 @@ void YiChanConfigUI::JichengMoney() {
     if (gm && gm->PopBoxUI()) gm->PopBoxUI()->Hide();
     if (gm) {
         if (auto* picker = gm->GetScreen<JiChengSelPeoUI>(ScreenId_JiChengSelPeoUI)) picker->CLoseEvent();
-        if (auto* func = gm->GetScreen<FuncUI>(ScreenId_FuncUI)) func->RebornEvent(RebornType_jicheng);
+        if (IMainScreen* main = GameContext::MainScreen()) main->RebornEvent(RebornType_jicheng);
     }
     Hide();
 }

@@ -14,12 +14,6 @@ class PeopleInfo;
 class PeoAttrNode;
 class ReportList;
 
-// How the next life begins after the player's death.
-enum RebornType : int {
-    RebornType_newlife = 0,  // a new game
-    RebornType_jicheng = 1,  // continue as the chosen heir
-};
-
 class FuncUI : public ScreenBase, public IMainScreen {
 public:
     // The screen's layout (layouts/func.xml), already loaded; may be null.
@@ -95,7 +89,7 @@ public:
     void XiangQinJiaoClick();
     void TaskClick();
     void LearnClick();
-    void SWHelpCLick();
+    void SWHelpCLick() override;
     void NextYearClick();
     void RebornClick();
 
@@ -103,7 +97,7 @@ public:
     int RebornBoxClick(int type);
     int SureNewLife(int type);
     void JiChengSelClick(CellDataInfo* dateinfo, int type);
-    void RebornEvent(RebornType type);
+    void RebornEvent(RebornType type) override;
 
     // Whether the touch mask is up (also without a layout).
     bool IsMaskShown() const { return maskShown_; }

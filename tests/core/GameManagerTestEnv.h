@@ -65,6 +65,8 @@ public:
     void UpdateReport() override { Note("UpdateReport"); }
     void FinishNextYear() override { Note("FinishNextYear"); }
     void UpdateSchoolYuanDian(bool b) override { Note(std::string("UpdateSchoolYuanDian ") + (b ? "on" : "off")); }
+    void SWHelpCLick() override { Note("SWHelpCLick"); }
+    void RebornEvent(RebornType type) override { Note("RebornEvent " + std::to_string(static_cast<int>(type))); }
     bool TiLiIsEngouth(int costtili, bool istips) override {
         Note("TiLiIsEngouth " + std::to_string(costtili) + (istips ? " tips" : ""));
         return staminaAnswer;
