@@ -52,13 +52,14 @@ void MeetAll(ShellTestEnv& env, ShellFamily& f) {
 
 // The draws of one found child, after the attempt's own draw of 60: a girl,
 // attributes 30, 59 doubled, 45, 31, 40 doubled, 33, 58; age number 3; the
-// conscience draw 77 (set to 0); surname 7, name 100; birth draw 0; no genes,
-// no talents.
+// conscience draw 77 (set to 0); surname 7, name 100; birth draw 0; one gene,
+// the one that lowers the IQ of those it strikes; no talents.
 std::vector<double> FoundGirlDraws() {
     std::vector<double> d = {60, 0, 30, 50, 59, 4, 2, 45, 99, 31, 5, 40, 0, 2, 33, 60, 58, 77, 3, 77, 7, 100, 0,
                              0.5, 0.25, 10, 5};
-    d.push_back(50);  // genes: none, then the shuffle of the kinds
-    for (int i = 0; i < gene_count; ++i) d.push_back(i);
+    d.push_back(5);  // genes: one, the first kind after the shuffle
+    d.push_back(gene_tangshi);
+    for (int i = 1; i < gene_count; ++i) d.push_back(i);
     d.push_back(50);  // talents: none, then the shuffle
     for (int i = 0; i < tianf_count; ++i) d.push_back(i);
     return d;
@@ -209,6 +210,9 @@ TEST_F(AdpotUIEligible, AFoundChildIsViewedThenAdoptedIntoBothParents) {
     EXPECT_FALSE(kid->IsFinishLearn);
     EXPECT_EQ(kid->XueLi, XueLi_null);
     EXPECT_EQ(kid->GetWages(), 0);
+    // The gene is given but has no effect: the IQ stays as drawn (and no draw
+    // for it was made).
+    EXPECT_NE(kid->GetGeneInfo(gene_tangshi), nullptr);
     EXPECT_EQ(env.Box()->destext, "恭喜你！\n有一个可以领养的孩子！");
     EXPECT_EQ(f.Buttons(), (std::vector<std::string>{"查看详情", "就是他了，领养回家！", "算了,这个不满意！"}));
     f.Shot("people_adpot_offer");
