@@ -47,7 +47,14 @@ void WorkBoxUI::UpdateInfo() {
     targetnametext->SetText(p->GetName());
     chenghutext->SetText(GuanXIUI::GetPeoChengHustr(p));
     WorkInfo* w = p->GetWorkInfo();
-    if (!w) return;
+    if (!w || w->WorkId == WorkType_null) {
+        // No job (only the player's own card can show one): the relatives
+        // screen's no-job mark, a wage of 0 and nothing to be promoted in.
+        worknameText->SetText("---");
+        for (eng::Text* t : {entryTimeText, workTimeText, bosscoftext, termsText}) t->SetText("");
+        wagesText->SetText(CommonData::MoneySplit(0));
+        return;
+    }
     worknameText->SetText(w->GetName());
     entryTimeText->SetText(w->GetGongLingStr());
     workTimeText->SetText(WorkManager::GetWorkTimeStr(*w));

@@ -89,4 +89,11 @@ TEST_F(WorkBoxScreen, OpenedFromTheRelativesScreenWhichHearsOfTheCloseAndTheCard
     EXPECT_EQ(card->targetPeo, env.Player());
     EXPECT_FALSE(card->onCloseEvent);
     EXPECT_EQ(card->targetnametext->GetText(), env.Player()->GetName());
+    // The player has no job: no seniority counted from day 0, no terms.
+    EXPECT_EQ(card->worknameText->GetText(), "---");
+    EXPECT_EQ(card->wagesText->GetText(), "¥0");
+    EXPECT_EQ(card->entryTimeText->GetText(), "");
+    EXPECT_EQ(card->termsText->GetText(), "");
+    env.T().Frames(1);
+    env.T().Screenshot("workbox_jobless");
 }
