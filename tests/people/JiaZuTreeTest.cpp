@@ -374,6 +374,22 @@ TEST(JiaZuTree, ScrollingAndZoomingAcrossALargeFamilyDrawsOnlyTheWindow) {
                         ASSERT_TRUE(drawn.count(it.second.peoInfo)) << it.first;
                     }
                 }
+                // Every line any part of which the view shows is drawn, also
+                // one whose two ends both lie outside the window.
+                const eng::Vec2 vlo = tree.linerootNode->WorldToLocal({v.x, v.y});
+                const eng::Vec2 vhi = tree.linerootNode->WorldToLocal({v.xMax(), v.yMax()});
+                std::set<std::pair<float, float>> drawnLines;
+                for (eng::Node* l : s.Lines()) drawnLines.insert({l->anchoredPosition.x, l->anchoredPosition.y});
+                for (const DrawLineNode& l : tree.tempLineNodePosList) {
+                    bool seen = false;
+                    for (int k = 0; k <= 64 && !seen; ++k) {
+                        const eng::Vec2 p = l.pos1 + (l.pos2 - l.pos1) * (static_cast<float>(k) / 64);
+                        seen = p.x >= vlo.x && p.x <= vhi.x && p.y >= vlo.y && p.y <= vhi.y;
+                    }
+                    if (seen) {
+                        ASSERT_TRUE(drawnLines.count({(l.pos1.x + l.pos2.x) / 2, (l.pos1.y + l.pos2.y) / 2}));
+                    }
+                }
                 needHeads = std::max(needHeads, cards.size());
                 needLines = std::max(needLines, s.Lines().size());
                 ASSERT_EQ(tree.headnodelist.size(), needHeads);
