@@ -385,3 +385,24 @@ TEST_F(Dates, AChildAgreesOrRefusesTheParentsChoice) {
     EXPECT_TRUE(closed);
     EXPECT_FALSE(ui->IsShowIng());
 }
+
+TEST_F(Dates, TheAgencyMatchesADoctorateMostlyWithDoctorates) {
+    env.Func()->XiangQinJiaoClick();
+    ui->selDateInfo = static_cast<XiangQinInfo*>(Row(tavilohunjia)->CellData);
+    ui->targetPeo = f->self;
+    // Level 7 weighs 85 of 202 for a doctorate, 25 of 142 for anyone else.
+    auto doctorates = [&](XueLiType own) {
+        f->self->XueLi = own;
+        int n = 0;
+        for (int s = 1; s <= 300; ++s) {
+            eng::Random::InitState(s);
+            ui->InitOuYuPeo();
+            if (ui->ouyuPeoPle->XueLi == XueLi_boshi) ++n;
+        }
+        return n;
+    };
+    const int withBonus = doctorates(XueLi_boshi);
+    const int without = doctorates(XueLi_benke);
+    EXPECT_GT(withBonus, 95);   // about 126 expected
+    EXPECT_LT(without, 75);     // about 53 expected
+}
