@@ -71,6 +71,12 @@ struct Dates : ::testing::Test {
         eng::Random::InitState(SeedWhereFirstDraw([rate](int r) { return r < rate; }, from));
         Tap(t);
     }
+    // Whether the people section of the save holds the person's element.
+    bool Saved(int id) {
+        const std::string sec = env.Data()->peopleM->Save();
+        EXPECT_NE(sec.find("<p i=\"" + std::to_string(f->self->PeoPleID) + "\""), std::string::npos);
+        return sec.find("<p i=\"" + std::to_string(id) + "\"") != std::string::npos;
+    }
     std::vector<std::string> Buttons() const { return f->Buttons(); }
     std::string LastRecord() {
         const auto& lines = env.Data()->recordM->GetRecordStr();
@@ -286,7 +292,7 @@ TEST_F(Dates, ThePlayerTakesACandidateAtThePark) {
     const auto& shown = friends->ShownList();
     EXPECT_NE(std::find(shown.begin(), shown.end(), cand), shown.end());
     // Taken, the candidate is saved like everyone else.
-    EXPECT_NE(env.Data()->peopleM->Save().find("id=\"" + std::to_string(cand->PeoPleID) + "\""), std::string::npos);
+    EXPECT_TRUE(Saved(cand->PeoPleID));
 }
 
 TEST_F(Dates, ARefusedCandidateStaysUnsavedAndTheListRedraws) {
@@ -302,7 +308,7 @@ TEST_F(Dates, ARefusedCandidateStaysUnsavedAndTheListRedraws) {
     EXPECT_EQ(env.Data()->peopleM->GetPeopleInfo(id), cand);
     EXPECT_FALSE(cand->IsActive);
     EXPECT_EQ(Rel(f->self, id), -1);
-    EXPECT_EQ(env.Data()->peopleM->Save().find("id=\"" + std::to_string(id) + "\""), std::string::npos);
+    EXPECT_FALSE(Saved(id));
 }
 
 TEST_F(Dates, AChildWithALoverOrWidowedRefusesUncharged) {
