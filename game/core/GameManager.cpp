@@ -84,10 +84,7 @@ std::vector<ScreenId> GameManager::InitScreens() {
     for (const ScreenRow& row : ScreenRows()) {
         IUIManager* s = screens_[row.id];
         if (!s) continue;
-        if (row.id == ScreenId_GameResultUI)
-            s->Hide();
-        else
-            s->Init();
+        (s->*row.startUp)();
         done.push_back(row.id);
     }
     return done;

@@ -71,8 +71,8 @@ public:
     T* GetScreen(ScreenId id) const {
         return dynamic_cast<T*>(GetScreen(id));
     }
-    // Calls Init of every registered screen in the fixed order (the result
-    // box only gets Hide). Returns the slots that were initialised.
+    // Calls Init of every registered screen in the fixed order (or Hide,
+    // where the screen's row says so). Returns the slots that were started.
     std::vector<ScreenId> InitScreens();
     // When the scene starts: shows the loading screen.
     void Start();

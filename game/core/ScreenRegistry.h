@@ -31,7 +31,7 @@ enum ScreenId : int {
     ScreenId_TaoTuoGame,
     ScreenId_CarGameUI,
     ScreenId_XiaoHeiWuUI,
-    ScreenId_GameResultUI,  // only hidden at start-up, not initialised
+    ScreenId_GameResultUI,  // only hidden at start-up (its row says so)
     ScreenId_FlyUI,
     ScreenId_FriendUI,
     ScreenId_InputNameUI,

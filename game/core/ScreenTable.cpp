@@ -66,19 +66,23 @@ std::unique_ptr<IUIManager> Make(eng::Node* parent) {
 }  // namespace
 
 // One screen per line: the class, the scene root's field, the layout.
-#define SCREEN_ROW(Class, field, layout) {ScreenId_##Class, #Class, field, layout, &Make<Class, layout>, &Bind<Class>}
+#define SCREEN_ROW(Class, field, layout) \
+    {ScreenId_##Class, #Class, field, layout, &Make<Class, layout>, &Bind<Class>, &IUIManager::Init}
+// The same for a screen that start-up only hides.
+#define HIDDEN_SCREEN_ROW(Class, field, layout) \
+    {ScreenId_##Class, #Class, field, layout, &Make<Class, layout>, &Bind<Class>, &IUIManager::Hide}
 
 namespace {
 // clang-format off
 constexpr std::array<ScreenRow, ScreenId_count> kRows = {{
     SCREEN_ROW(LoadUI, "loadui", "load"),
     SCREEN_ROW(FuncUI, "funcui", "func"),
-    {ScreenId_PopBoxUI, "PopBoxUI", "popboxui", "popbox", nullptr, nullptr},  // the scene root's own, bound last
+    {ScreenId_PopBoxUI, "PopBoxUI", "popboxui", "popbox", nullptr, nullptr, &IUIManager::Init},  // the scene root's own, bound last
     SCREEN_ROW(ZuPuUI, "zupuui", "zupu"),
     SCREEN_ROW(GuanXIUI, "guanxiui", "guanxi"),
     SCREEN_ROW(SchoolSelUI, "schoolselui", "schoolsel"),
     SCREEN_ROW(SchoolUI, "schoolui", "school"),
-    {ScreenId_LogUI, "LogUI", "logui", "log", nullptr, nullptr},  // the scene root's own, bound last
+    {ScreenId_LogUI, "LogUI", "logui", "log", nullptr, nullptr, &IUIManager::Init},  // the scene root's own, bound last
     SCREEN_ROW(SkillUI, "skillui", "skill"),
     SCREEN_ROW(KaoShiUI, "kaoshiui", "kaoshi"),
     SCREEN_ROW(ChengJiDanUI, "chengjidanui", "chengjidan"),
@@ -91,7 +95,7 @@ constexpr std::array<ScreenRow, ScreenId_count> kRows = {{
     SCREEN_ROW(TaoTuoGame, "taotuogameui", "taotuogame"),
     SCREEN_ROW(CarGameUI, "cargameui", "cargame"),
     SCREEN_ROW(XiaoHeiWuUI, "xiaoheiwuui", "xiaoheiwu"),
-    SCREEN_ROW(GameResultUI, "gameresultui", "gameresult"),
+    HIDDEN_SCREEN_ROW(GameResultUI, "gameresultui", "gameresult"),
     SCREEN_ROW(FlyUI, "flyui", "fly"),
     SCREEN_ROW(FriendUI, "friendui", "friend"),
     SCREEN_ROW(InputNameUI, "inputnameui", "inputname"),
@@ -122,6 +126,7 @@ static_assert(InSlotOrder(), "the screen rows follow the slot ids");
 }  // namespace
 
 #undef SCREEN_ROW
+#undef HIDDEN_SCREEN_ROW
 
 std::span<const ScreenRow> ScreenRows() { return kRows; }
 

@@ -23,6 +23,9 @@ struct ScreenRow {
     // Builds the screen on a layout already loaded (the screen checks bind
     // every screen on copies of its layout); null where make is.
     std::unique_ptr<IUIManager> (*bind)(eng::Node* root);
+    // What start-up calls on the screen: Init, or only Hide for the
+    // mini-games' result box, which readies itself when a game ends.
+    void (IUIManager::*startUp)();
 };
 
 // Every screen, one row per slot, in slot order (= Init order).
