@@ -134,5 +134,6 @@ TEST(ZuPuUI, ACardsTapListsThePersonWithPartners) {
         }
         EXPECT_EQ(got, c.listed);
         EXPECT_EQ(stamps, c.stamps);
+        if (c.tapped == f.self) f.Shot("zupu_partners");
     }
 }
