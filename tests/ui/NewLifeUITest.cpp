@@ -112,6 +112,9 @@ TEST(NewLifeUITest, TheConfirmCreditsTheBirthAchievements) {
         self->SetPeoAttr(PeoAttr_xq, c.lastAttr);
         if (c.juren && !self->GetGeneInfo(gene_juren)) self->AddGeneInfo(std::make_unique<GeneInfo>(gene_juren));
         if (c.zhuru && !self->GetGeneInfo(gene_zhuru)) self->AddGeneInfo(std::make_unique<GeneInfo>(gene_zhuru));
+        // The new life's own draw may have given either gene already.
+        if (!c.juren) self->geneList.Erase(gene_juren);
+        if (!c.zhuru) self->geneList.Erase(gene_zhuru);
         ChengJiuManager* cj = env.Data()->chengjiuM.get();
         const auto star = static_cast<ChengJiuType>(ChengJiu_xingzuo_shuiping + static_cast<int>(self->GetXingZuo()));
         ASSERT_TRUE(env.T().Click("saferect/newlifeui/sureNode"));
