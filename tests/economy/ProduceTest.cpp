@@ -326,6 +326,8 @@ TEST_F(ProduceScreen, CreateThenUpgradeWithTheirBoxesAndRefusals) {
     Tap(ProduceType::type_motuoche);
     ASSERT_TRUE(env.Box()->IsShowIng());
     EXPECT_EQ(env.Box()->destext, "你是否打算升级家族产业:\n「摩托车俱乐部」\n预计花费:¥34,560,000");
+    env.T().Frames(1);
+    env.T().Screenshot("produce_upgrade");
     env.Box()->BtnClickEvent(0);
     EXPECT_TRUE(env.Box()->IsShowIng());
     EXPECT_EQ(env.Toast()->desText, "存款不足");
