@@ -42,6 +42,11 @@
 //    BuiltScreens() list. The screen's own behaviour goes in
 //    tests/<folder>/<Class>Test.cpp on the whole game (tests/ui/ShellTestEnv.h);
 //    look at the PNG it renders.
+// 5. Reaching the rest of the game: another screen by its slot needs
+//    core/ScreenRegistry.h (core/GameManager.h only declares the slot enum);
+//    the main screen is GameContext::MainScreen() (what it offers is in
+//    core/ScreenInterfaces.h); a message box request (core/PopBoxInfo.h)
+//    goes up with GameContext::ShowBox, so the game's rules need no ui/.
 #include <functional>
 #include <string>
 #include <string_view>
