@@ -105,7 +105,18 @@ TEST(WorkScreen, ApplyingTakesTheOfferWhichStaysInTheMarket) {
     s.ui->Show();
     WorkInfo* offer = s.MetOffer();
     ASSERT_TRUE(offer);
-    s.ui->DateCellClick(offer, 0);
+    // Only the offers the player meets, so the first row is one of them; the
+    // row is tapped as a player taps it.
+    s.ui->notuseToggle->SetIsOn(false);
+    ASSERT_GT(ShownRows(s.ui->dateScroList), 0);
+    ScroViewCell* first = nullptr;
+    for (ScroViewCell* c : s.ui->dateScroList->cellList)
+        if (c->IsUse() && c->CellData == s.ui->dateScroList->__tempDataInfoList.front()) first = c;
+    ASSERT_TRUE(first);
+    offer = static_cast<WorkInfo*>(first->CellData);
+    eng::Button* tap = first->node()->Get<eng::Button>();
+    ASSERT_TRUE(tap) << "a market row must take a tap";
+    ASSERT_TRUE(tap->Click());
     ASSERT_TRUE(s.env.Box()->IsShowIng());
     EXPECT_NE(s.env.Box()->popBoxInfo.des.find("你是否决定应聘「" + offer->GetName() + "」"), std::string::npos);
     s.env.T().Frames(1);
