@@ -431,6 +431,7 @@ void WorkManager::InitMarketWork() {
     for (int id = 10000; id <= 10013; ++id) marketworklist.push_back(CreateWorkInfo(id, rng));
     for (int id = 1; id <= 9; ++id) marketworklist.push_back(CreateWorkInfo(id, rng));
     for (int id = 1000; id <= 1108; ++id) marketworklist.push_back(CreateWorkInfo(id, rng));
+    marketEdition_ = ++lastEdition_;
 }
 
 void WorkManager::GetMarketWorkList(std::vector<CellDataInfo*>& datelist) {

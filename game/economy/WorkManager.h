@@ -55,6 +55,9 @@ public:
     void YearBeginEvent() { RefreshWorklist(); }
     void InitMarketWork();
     void GetMarketWorkList(std::vector<CellDataInfo*>& datelist);
+    // Changes each time the offers are built anew, so a screen can tell that
+    // its rows show offers that have gone (their addresses may be reused).
+    uint64_t MarketEdition() const { return marketEdition_; }
     static std::unique_ptr<WorkInfo> CreateWorkInfo(int type);
     static std::unique_ptr<WorkInfo> CreateWorkInfo(int type, eng::RandomGen& rng);
 
@@ -101,4 +104,6 @@ public:
 private:
     // The offer found by the last search (the person's record holds a copy).
     std::unique_ptr<WorkInfo> lastFound_;
+    uint64_t marketEdition_ = 0;
+    static inline uint64_t lastEdition_ = 0;
 };

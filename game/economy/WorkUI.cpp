@@ -199,7 +199,10 @@ void WorkUI::UpdateInfo() {
     if (workmarketNode) workmarketNode->SetActive(true);
     if (myworknode) myworknode->SetActive(false);
     std::vector<CellDataInfo*> all;
-    if (WorkManager* m = Market()) m->GetMarketWorkList(all);
+    if (WorkManager* m = Market()) {
+        m->GetMarketWorkList(all);
+        shownEdition_ = m->MarketEdition();
+    }
     std::vector<CellDataInfo*> shown;
     int met = 0;
     for (CellDataInfo* d : all) {
@@ -227,6 +230,18 @@ void WorkUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
 }
 
 void WorkUI::DateCellClick(CellDataInfo* dateInfo, int) {
+    // A row may still show an offer of a market that has been drawn anew
+    // since the list was bound (a year start, a refresh, an opened game):
+    // such a row only redraws the list.
+    std::vector<CellDataInfo*> listed;
+    WorkManager* wm = Market();
+    if (wm) wm->GetMarketWorkList(listed);
+    if (!wm || wm->MarketEdition() != shownEdition_ ||
+        std::find(listed.begin(), listed.end(), dateInfo) == listed.end()) {
+        selDateInfo = nullptr;
+        UpdateInfo();
+        return;
+    }
     auto* w = dynamic_cast<WorkInfo*>(dateInfo);
     if (!w) return;
     selDateInfo = w;

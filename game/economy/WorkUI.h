@@ -4,6 +4,7 @@
 // market; the my-job tab shows the player's job with its five paid actions
 // (work hard, study, dine with the boss, ask for promotion, resign).
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "ads/AdsManager.h"
@@ -83,6 +84,7 @@ public:
     static std::string FavourText(const WorkInfo& w);
 
 private:
+    uint64_t shownEdition_ = 0;  // the market edition the rows show
     void ShowResultBox(const std::string& text, const std::string& change);
     static void PlayBtnSound();
 };

@@ -141,6 +141,30 @@ TEST(WorkScreen, ApplyingTakesTheOfferWhichStaysInTheMarket) {
     EXPECT_EQ(s.env.Toast()->desText, "你已经有工作啦!");
 }
 
+TEST(WorkScreen, ARowOfAMarketDrawnAnewOnlyRedrawsTheList) {
+    WorkScreen s;
+    ASSERT_TRUE(s.ui && s.me);
+    s.ui->Show();
+    ScroViewCell* row = nullptr;
+    for (ScroViewCell* c : s.ui->dateScroList->cellList)
+        if (c->IsUse() && c->CellData) row = c;
+    ASSERT_TRUE(row);
+    // A new year's market while the rows still show the old offers.
+    s.env.Data()->WorkM()->YearBeginEvent();
+    eng::Button* tap = row->node()->Get<eng::Button>();
+    ASSERT_TRUE(tap);
+    ASSERT_TRUE(tap->Click());
+    EXPECT_FALSE(s.env.Box()->IsShowIng());
+    EXPECT_EQ(s.ui->selDateInfo, nullptr);
+    std::vector<CellDataInfo*> all;
+    s.env.Data()->WorkM()->GetMarketWorkList(all);
+    for (ScroViewCell* c : s.ui->dateScroList->cellList) {
+        if (c->IsUse()) {
+            EXPECT_NE(std::find(all.begin(), all.end(), c->CellData), all.end());
+        }
+    }
+}
+
 TEST(WorkScreen, AnUnmetOfferIsRefused) {
     WorkScreen s;
     ASSERT_TRUE(s.ui && s.me);
