@@ -27,6 +27,11 @@ GameEventManager* Events() {
     return d ? d->gameEventM.get() : nullptr;
 }
 
+SheChiPinManager* FamilyAssets() {
+    GameDataManager* d = Data();
+    return d ? d->shechipinm.get() : nullptr;
+}
+
 PeopleInfo* Player() {
     FamilyManager* f = Family();
     return f ? f->SelfInfo : nullptr;

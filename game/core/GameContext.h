@@ -12,6 +12,7 @@ class IMainScreen;
 class PeopleInfo;
 class PeopleManager;
 class PopBoxUI;
+class SheChiPinManager;
 struct PopBoxInfo;
 
 namespace GameContext {
@@ -20,6 +21,8 @@ GameDataManager* Data();
 PeopleManager* People();
 FamilyManager* Family();
 GameEventManager* Events();
+// The family assets: goods, industries, relief projects.
+SheChiPinManager* FamilyAssets();
 // The player's record.
 PeopleInfo* Player();
 // The person with this id.

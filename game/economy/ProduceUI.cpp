@@ -19,13 +19,6 @@
 
 namespace kit = PeopleScreenKit;
 
-namespace {
-SheChiPinManager* Assets() {
-    GameDataManager* data = GameContext::Data();
-    return data ? data->shechipinm.get() : nullptr;
-}
-}  // namespace
-
 ProduceUI::ProduceUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
     if (!Root()) return;
     deposittext = Part<eng::Text>("deposittext");
@@ -54,7 +47,7 @@ void ProduceUI::Show() {
 }
 
 void ProduceUI::UpdateInfo() {
-    SheChiPinManager* m = Assets();
+    SheChiPinManager* m = GameContext::FamilyAssets();
     std::vector<CellDataInfo*> rows;
     std::vector<std::unique_ptr<ProduceInfo>> made;
     const int created = m ? m->GetProduceList(rows, made) : 0;
@@ -80,7 +73,7 @@ void ProduceUI::UpdateInfo() {
 
 void ProduceUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
     auto* info = dynamic_cast<ProduceInfo*>(dataInfo);
-    SheChiPinManager* m = Assets();
+    SheChiPinManager* m = GameContext::FamilyAssets();
     if (!cell || !info || !m) return;
     std::string terms;
     m->GetproduceTermStr(*info, terms);
@@ -107,7 +100,7 @@ void ProduceUI::DateCellClick(CellDataInfo* dateInfo, int) {
     auto* info = dynamic_cast<ProduceInfo*>(dateInfo);
     selDateInfo = info;
     GameManager* gm = GameManager::Instance;
-    SheChiPinManager* m = Assets();
+    SheChiPinManager* m = GameContext::FamilyAssets();
     if (!info || !gm || !m || !gm->IsCanClick(true)) return;
     const bool created = info->IsUnLock();
     if (created && info->IsArriveMax()) {
@@ -127,7 +120,7 @@ void ProduceUI::DateCellClick(CellDataInfo* dateInfo, int) {
 int ProduceUI::XunWenBoxClick(int type) {
     if (type != 0) return 0;
     GameManager* gm = GameManager::Instance;
-    SheChiPinManager* m = Assets();
+    SheChiPinManager* m = GameContext::FamilyAssets();
     ProduceInfo* info = selDateInfo;
     if (!gm || !m || !info) return 0;
     const ProduceTermInfo t = m->GetproduceTermInfo(*info);

@@ -17,13 +17,6 @@
 
 namespace kit = PeopleScreenKit;
 
-namespace {
-SheChiPinManager* Assets() {
-    GameDataManager* data = GameContext::Data();
-    return data ? data->shechipinm.get() : nullptr;
-}
-}  // namespace
-
 SheChiPingUI::SheChiPingUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
     if (!Root()) return;
     for (int i = 0; i < ShiChiType_count; ++i) {
@@ -72,7 +65,7 @@ void SheChiPingUI::SetFun(SheChiType type) {
 void SheChiPingUI::UpdateInfo() {
     PeopleInfo* self = GameContext::Player();
     if (deposittext) deposittext->SetText(LgManager::GetKeyValue(13, CommonData::MoneySplit(self ? self->Deposit() : 0)));
-    SheChiPinManager* m = Assets();
+    SheChiPinManager* m = GameContext::FamilyAssets();
     std::vector<std::unique_ptr<CellDataInfo>> fresh;
     if (m) m->GetSheChiPin(curshechipintype, fresh);
     std::vector<CellDataInfo*> shown;
@@ -99,7 +92,7 @@ void SheChiPingUI::DateCellClick(CellDataInfo* dateInfo, int) {
     auto* info = dynamic_cast<SheChiPinCellInfo*>(dateInfo);
     selDateInfo = info;
     GameManager* gm = GameManager::Instance;
-    SheChiPinManager* m = Assets();
+    SheChiPinManager* m = GameContext::FamilyAssets();
     if (!info || !gm || !m || !gm->IsCanClick(true)) return;
     if (m->IsOwn(info->GoodsId)) {
         GameContext::Toast(LgManager::GetLgById(325), false);
@@ -112,7 +105,7 @@ void SheChiPingUI::DateCellClick(CellDataInfo* dateInfo, int) {
 int SheChiPingUI::XunWenBoxCLick(int type) {
     if (type != 0) return 0;
     GameManager* gm = GameManager::Instance;
-    SheChiPinManager* m = Assets();
+    SheChiPinManager* m = GameContext::FamilyAssets();
     GameDataManager* data = GameContext::Data();
     // The row the question was asked for; it stays while the box is up.
     SheChiPinCellInfo* info = selDateInfo;
