@@ -102,6 +102,9 @@ TEST(WorkScreen, ApplyingTakesTheOfferWhichStaysInTheMarket) {
     WorkScreen s;
     ASSERT_TRUE(s.ui && s.me);
     s.me->AddLearnLevel(5000);
+    // The new life's own draws may leave an attribute below every ordinary
+    // job's term: high ones make sure some offer is met.
+    for (int a = 0; a < PeoAttr_count; ++a) s.me->SetPeoAttr(static_cast<PeoAttr>(a), 200);
     s.ui->Show();
     WorkInfo* offer = s.MetOffer();
     ASSERT_TRUE(offer);
