@@ -18,7 +18,6 @@
 #include "ui/FuncUI.h"
 #include "ui/LayoutWidgets.h"
 #include "ui/LogUI.h"
-#include "ui/PlaceholderScreen.h"
 #include "ui/PopBoxUI.h"
 #include "ui/SetUI.h"
 #include "ui/ShopingUI.h"
@@ -42,12 +41,7 @@ GameStart::GameStart(eng::Canvas& canvas) {
     // itself to the front when it is shown.
     for (const ScreenRow& row : ScreenRows()) {
         if (!row.make) continue;
-        std::unique_ptr<IUIManager> screen = row.make(saferect_);
-        // The shared placeholder layout takes the name of the screen it stands for.
-        if (auto* base = dynamic_cast<ScreenBase*>(screen.get());
-            base && base->Root() && base->LayoutName() == PlaceholderScreen::LayoutFile)
-            base->Root()->SetName(row.fieldName);
-        gm_->RegisterScreen(row.id, std::move(screen));
+        gm_->RegisterScreen(row.id, row.make(saferect_));
     }
     // The message box over the screens, the toast over the box.
     if (!gm_->popboxui->BindNode(eng::LoadLayout(FindScreenRow(ScreenId_PopBoxUI)->layoutName, saferect_)))

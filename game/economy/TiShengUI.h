@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "ui/PlaceholderScreen.h"
 #include "ui/ScreenBase.h"
 
 namespace eng { class Text; }

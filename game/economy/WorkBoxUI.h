@@ -2,7 +2,6 @@
 // The job card of one person: name and kinship, the job, seniority, hours,
 // wage, the boss's favour and the promotion terms as that person meets them.
 // Its help button opens the person's improvement courses.
-#include "ui/PlaceholderScreen.h"
 #include "ui/ScreenBase.h"
 
 namespace eng { class Text; }

@@ -3,8 +3,7 @@
 // around a reference person. Each builder appends to the caller's list and
 // stamps the persons it lists (TempChengHu, TempSex, TempIsBig) so that a
 // title can be read right after. Also the kinship-calculator panel, which has
-// no working function: it shows "---" until closed (on the shared
-// placeholder layout).
+// no working function: it shows "---" until closed.
 #include <string>
 #include <vector>
 

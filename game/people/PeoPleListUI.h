@@ -3,7 +3,6 @@
 // the message box that talks about them (which stays open beneath), or by a
 // family-tree node. The opener's request carries the title, the persons and
 // two optional callbacks; a row's rename pencil opens the rename dialog.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@ class PeopleInfo;
 
 // The request of the person picker.
 struct PeopleListInfo {
-    using CommonClickDelegate = std::function<void(int)>;
     // "" gives the default title.
     std::string titleStr;
     // Called with 0 when the list closes; may be empty.

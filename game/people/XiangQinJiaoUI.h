@@ -4,10 +4,11 @@
 // an adult child. A lucky attempt brings a candidate, who can be viewed,
 // taken or turned down; a child has its own say on the one its parent takes.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "people/XiangQinInfo.h"
-#include "ui/PlaceholderScreen.h"
+#include "ui/ScreenBase.h"
 
 class CellDataInfo;
 class PeopleInfo;

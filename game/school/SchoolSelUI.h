@@ -5,9 +5,9 @@
 // for a major. Then the question who pays, the fee, the enrolment, and for
 // the player the congratulation that leads to the school screen.
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "ui/PlaceholderScreen.h"
 #include "ui/ScreenBase.h"
 
 namespace eng { class Node; class Text; }

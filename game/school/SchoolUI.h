@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/PlaceholderScreen.h"
 #include "ui/ScreenBase.h"
 
 namespace eng { class Node; class Text; }

@@ -3,9 +3,9 @@
 // the person's stream. A pick tells the school choice, which then asks who
 // pays; back picks nothing.
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "ui/PlaceholderScreen.h"
 #include "ui/ScreenBase.h"
 
 namespace eng { class Node; class Text; }

@@ -13,18 +13,16 @@
 //    backdrop (<Image name="bg" anchor="stretch" style="background"/>): being
 //    the first thing under every tap, it keeps taps from reaching the screens
 //    beneath while the panel shows.
-// 2. Table row: in game/core/ScreenTable.cpp change the screen's own row
-//    (one row per screen, one line per row) from the placeholder layout to
-//    yours:
-//        SCREEN_ROW(ZuPuUI, "zupuui", "placeholder"),   becomes
+// 2. Slot and table row: give the screen its slot in the ScreenId list of
+//    core/ScreenRegistry.h (ScreenId_ZuPuUI) and its row at the same place
+//    in game/core/ScreenTable.cpp (one row per screen, one line per row:
+//    the class, the scene root's field, your layout):
 //        SCREEN_ROW(ZuPuUI, "zupuui", "zupu"),
 //    The row's factory loads that layout under the safe-area frame and hands
 //    its top node to the class's constructor; nothing else registers the
 //    screen, and the row's place is its Init order.
-// 3. Class: derive from ScreenBase (a screen not drawn yet derives from
-//    PlaceholderScreen, which is this base on the shared placeholder
-//    layout), keep the class's own public members, and bind every part once
-//    in the constructor:
+// 3. Class: derive from ScreenBase, keep the class's own public members, and
+//    bind every part once in the constructor:
 //        explicit ZuPuUI(eng::Node* root = nullptr) : ScreenBase(root, "zupu") {
 //            if (!Root()) return;            // a screen without a layout (tests)
 //            titleText = Part<eng::Text>("panel/title");
@@ -53,6 +51,10 @@
 
 #include "core/IUIManager.h"
 #include "engine/ui/Node.h"
+
+// The callback an opener leaves on a screen for its close or its pick; the
+// screen runs it with 0.
+using CommonClickDelegate = std::function<void(int)>;
 
 class ScreenBase : public IUIManager {
 public:

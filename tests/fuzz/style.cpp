@@ -11,11 +11,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& env = fuzzsupport::Env();
-    // The placeholder screen's layout, read from the shipped assets before
-    // the assets folder moves to the scratch copy.
+    // The settings screen's layout (small, on the looks of texts, panels,
+    // toggles and buttons and on palette colours), read from the shipped
+    // assets before the assets folder moves to the scratch copy.
     static const std::string layout = [] {
         std::string t;
-        eng::Resources::ReadText("layouts/placeholder.xml", t);
+        eng::Resources::ReadText("layouts/set.xml", t);
         return t;
     }();
     static const std::string assets = [&] {

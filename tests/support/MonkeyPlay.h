@@ -2,7 +2,7 @@
 // A seeded random playthrough of the whole game ("monkey"): from a seed, the
 // headless game on a loopback date server is played year after year by random
 // choices: next year, a random button of every box, random visible and active
-// buttons and toggles of whatever screen is up (tiles, lists, placeholders),
+// buttons and toggles of whatever screen is up (tiles, lists, back buttons),
 // random names typed into shown inputs, stand-in videos that fail, end early
 // or play out, and through death into an heir or a new life. After every year:
 // the year ended within a bound of frames, the person invariants hold, and

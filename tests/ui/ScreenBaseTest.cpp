@@ -26,14 +26,12 @@
 #include "events/minigames/GameResultUI.h"
 #include "events/minigames/HanZIGameUI.h"
 #include "events/minigames/TaoTuoGame.h"
-#include "people/ChengHuUI.h"
 #include "people/FriendUI.h"
 #include "people/GuanXIUI.h"
 #include "people/JiChengSelPeoUI.h"
 #include "people/YiChanConfigUI.h"
 #include "ui/FlyUI.h"
 #include "ui/FuncUI.h"
-#include "ui/PlaceholderScreen.h"
 #include "ui/ScreenBase.h"
 #include "ui/SetUI.h"
 #include "ui/ShopingUI.h"
@@ -62,11 +60,6 @@ TEST(ScreenBaseTest, EveryScreenOfTheTableShowsOnTopAndHides) {
             auto* o = dynamic_cast<ScreenBase*>(env.Root().GetScreen(other.id));
             if (!o || o == base || other.id == ScreenId_FlyUI || !o->Root()->ActiveSelf()) continue;
             EXPECT_GT(base->Root()->SiblingIndex(), o->Root()->SiblingIndex()) << other.className;
-        }
-        // One screen not built yet, as the player sees it.
-        if (row.id == ScreenId_ChengHuUI) {
-            env.T().Frames(1);
-            EXPECT_TRUE(env.T().Screenshot("placeholder_chenghu"));
         }
         base->Hide();
         EXPECT_FALSE(base->IsShowIng());
@@ -105,7 +98,8 @@ TEST(ScreenBaseTest, ABuiltScreenRefusesALayoutWithoutOneOfItsParts) {
     GameManager gm;
     std::set<std::string> done;
     for (const ScreenRow& row : ScreenRows()) {
-        // Each built layout once; the placeholder layout is the base's own.
+        // Each layout once; the message box and the toast have no bind (the
+        // scene root binds them itself).
         if (!row.bind || !done.insert(row.layoutName).second) continue;
         SCOPED_TRACE(row.className);
         const std::string file = "layouts/" + std::string(row.layoutName) + ".xml";

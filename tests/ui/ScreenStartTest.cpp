@@ -16,7 +16,7 @@
 #include "school/KaoShiUI.h"
 #include "ui/ScreenBase.h"
 
-TEST(ScreenPlaceholders, EveryScreenIsPluggedInAndHiddenAtStart) {
+TEST(ScreenStart, EveryScreenIsPluggedInAndHiddenAtStart) {
     eng::Log::SetQuiet(true);
     LayoutWidgets::Register();
     auto gm = std::make_unique<GameManager>();
@@ -24,10 +24,7 @@ TEST(ScreenPlaceholders, EveryScreenIsPluggedInAndHiddenAtStart) {
     // What the start-up does: every row of the table on its layout.
     for (const ScreenRow& row : ScreenRows()) {
         if (!row.make) continue;
-        auto screen = row.make(&root);
-        if (auto* base = dynamic_cast<ScreenBase*>(screen.get()); base && base->LayoutName() == "placeholder")
-            base->Root()->SetName(row.fieldName);
-        gm->RegisterScreen(row.id, std::move(screen));
+        gm->RegisterScreen(row.id, row.make(&root));
     }
     gm->InitScreens();
     int plugged = 0;
@@ -60,7 +57,7 @@ TEST(ScreenPlaceholders, EveryScreenIsPluggedInAndHiddenAtStart) {
     eng::Log::SetQuiet(false);
 }
 
-TEST(ScreenPlaceholders, RenameTextLosesMarkupCharacters) {
+TEST(InputNameText, RenameTextLosesMarkupCharacters) {
     EXPECT_EQ(InputNameUI::DelSpecialStr("a'b\"c&d<e>f张"), "a-b-c-d-e-f张");
     EXPECT_EQ(InputNameUI::DelSpecialStr(""), "");
 }

@@ -1,7 +1,0 @@
-#include "ui/PersonScreen.h"
-
-void PersonScreen::Show(PeopleInfo* peo) {
-    targetPeo = peo;
-    onCloseEvent = nullptr;
-    Show();
-}
