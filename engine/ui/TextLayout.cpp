@@ -30,6 +30,31 @@ float FixedAdvance(char32_t cp) {
 bool IsCjk(char32_t cp) {
     return cp >= 0x2E80;
 }
+
+// Marks a Chinese line may not begin with: stops, commas, closing brackets
+// and quotes, the ellipsis, and their Latin forms.
+bool IsClosingMark(char32_t cp) {
+    switch (cp) {
+        case U'。': case U'，': case U'、': case U'！': case U'？': case U'；': case U'：': case U'．':
+        case U'）': case U'」': case U'』': case U'】': case U'〉': case U'》': case U'〕': case U'］':
+        case U'｝': case U'〗': case U'”': case U'’': case U'…':
+        case U',': case U'.': case U'!': case U'?': case U';': case U':': case U')': case U']': case U'}':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Marks a line may not end with: opening brackets and quotes.
+bool IsOpeningMark(char32_t cp) {
+    switch (cp) {
+        case U'（': case U'「': case U'『': case U'【': case U'〈': case U'《': case U'〔': case U'［':
+        case U'｛': case U'〖': case U'“': case U'‘': case U'(': case U'[': case U'{':
+            return true;
+        default:
+            return false;
+    }
+}
 }  // namespace
 
 void SetGlyphMetrics(GlyphMetrics* m) {
@@ -182,7 +207,9 @@ TextLayoutResult LayoutText(std::string_view text, const TextStyle& st, float bo
         return (m ? m->Advance(cp) : FixedAdvance(cp)) * st.fontSize;
     };
 
-    struct Line { std::vector<LaidGlyph> g; float width = 0; };
+    // src: the index in `chars` of each glyph, to tell touching characters
+    // from ones a blank or a line feed stands between.
+    struct Line { std::vector<LaidGlyph> g; std::vector<size_t> src; float width = 0; };
     std::vector<Line> lines(1);
     bool wrap = st.wrap && boxW > 0;
     const float limit = boxW + 0.01f;
@@ -191,6 +218,43 @@ TextLayoutResult LayoutText(std::string_view text, const TextStyle& st, float bo
         lines.back().width = x;
         lines.emplace_back();
         x = 0;
+    };
+    // A break made by wrapping, before chars[next]. A line must not start
+    // with a closing mark nor end with an opening one: the break then moves
+    // earlier, taking the characters after it down to the new line. It only
+    // lands where wrapping may break anyway (next to a CJK character, never
+    // inside a Latin word), and where that would empty the line, or leave the
+    // new one no room for the `need` units that follow, it stays put.
+    auto wrapLine = [&](size_t next, float need) {
+        Line& cur = lines.back();
+        size_t cut = cur.g.size();
+        char32_t first = chars[next].cp;
+        size_t firstSrc = next;
+        while (cut > 0) {
+            char32_t last = cur.g[cut - 1].cp;
+            if (cur.src[cut - 1] + 1 != firstSrc) break;  // a blank between: breaking there is fine
+            bool mayBreak = IsCjk(last) || IsCjk(first);
+            if (mayBreak && !IsClosingMark(first) && !IsOpeningMark(last)) break;
+            first = last;
+            firstSrc = cur.src[cut - 1];
+            --cut;
+        }
+        if (cut == 0 || cut == cur.g.size() || x - cur.g[cut].x + need > limit) {
+            newLine();
+            return;
+        }
+        const float shift = cur.g[cut].x;
+        Line down;
+        for (size_t k = cut; k < cur.g.size(); ++k) {
+            down.g.push_back(cur.g[k]);
+            down.g.back().x -= shift;
+            down.src.push_back(cur.src[k]);
+        }
+        cur.g.resize(cut);
+        cur.src.resize(cut);
+        cur.width = shift;
+        x -= shift;
+        lines.push_back(std::move(down));
     };
     auto isBlank = [](char32_t c) { return c == U' ' || c == U'\t'; };
     size_t i = 0;
@@ -215,12 +279,13 @@ TextLayoutResult LayoutText(std::string_view text, const TextStyle& st, float bo
             while (j < n && !IsCjk(chars[j].cp) && !isBlank(chars[j].cp) && chars[j].cp != U'\n' && chars[j].cp != U'\r') ++j;
         float w = 0;
         for (size_t k = i; k < j; ++k) w += adv(chars[k].cp);
-        if (wrap && x > 0 && x + w > limit) newLine();
+        if (wrap && x > 0 && x + w > limit) wrapLine(i, w);
         for (size_t k = i; k < j; ++k) {
             float a = adv(chars[k].cp);
             // A word longer than the line is cut where it overflows.
-            if (wrap && x > 0 && x + a > limit) newLine();
+            if (wrap && x > 0 && x + a > limit) wrapLine(k, a);
             lines.back().g.push_back({chars[k].cp, x, 0, chars[k].color});
+            lines.back().src.push_back(k);
             x += a;
         }
         i = j;

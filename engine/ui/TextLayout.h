@@ -70,8 +70,11 @@ float LineHeight(float fontSize, float lineSpacing);
 
 // Lays the text out in a box of the given size (width limits wrapping when
 // `wrap` is set; height only matters for vertical alignment). Line feeds
-// always break; wrapping breaks between CJK characters anywhere and between
-// Latin words at blanks.
+// always break; wrapping breaks between CJK characters and between Latin
+// words at blanks, but never so that a line starts with a closing mark
+// (。，」） ...) or ends with an opening one (「（“ ...): the break then moves
+// earlier, so the character before a closing mark, or the opening mark
+// itself, goes down to the next line, unless that would leave a line empty.
 TextLayoutResult LayoutText(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight);
 
 // Code points of a UTF-8 text (invalid bytes become U+FFFD).

@@ -1,7 +1,9 @@
 // Widgets: scroll view positions, text sizes, layout groups, toggles, sliders, meshes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
@@ -170,6 +172,81 @@ TEST(UiText, LatinWordsWrapAtBlanks) {
     EXPECT_EQ(r.lineCount, 2);  // "hello world" (115) | "again"
     auto r2 = LayoutText("abcdefghijklmnopqrstuvwxyz", st, 110, 100);
     EXPECT_EQ(r2.lineCount, 3);  // a word longer than a line is cut
+}
+
+// The lines of a layout as text, "|" between lines, a blank where the
+// glyphs leave a gap.
+std::string LinesOf(const TextLayoutResult& r) {
+    std::string out;
+    for (size_t k = 0; k < r.glyphs.size(); ++k) {
+        const LaidGlyph& g = r.glyphs[k];
+        if (k > 0) {
+            const LaidGlyph& prev = r.glyphs[k - 1];
+            if (g.centerY != prev.centerY) out += '|';
+            else if (g.x > prev.x + GlyphAdvance(prev.cp, r.fontSize) + 0.5f) out += ' ';
+        }
+        AppendUtf8(out, g.cp);
+    }
+    return out;
+}
+
+TEST(UiText, WrappingKeepsPunctuationOffTheWrongEndOfALine) {
+    SetGlyphMetrics(nullptr);
+    TextStyle st;
+    st.fontSize = 40;  // CJK one em = 40: ten fit in 400
+    struct Case { const char* text; float width; const char* lines; };
+    const Case cases[] = {
+        // a stop never stands alone at the start of the last line
+        {"一二三四五六七八九十。", 400, "一二三四五六七八九|十。"},
+        // closing brackets go down with the character before them
+        {"他说：「好的」", 240, "他说：「好|的」"},
+        {"一二三四五六七八九（十）", 400, "一二三四五六七八九|（十）"},
+        // ... and with the whole number or word before them
+        {"工作条件「心情51+」", 360, "工作条件「心情|51+」"},
+        // an opening mark is carried to the next line
+        {"一二三四五六七八九「十」", 400, "一二三四五六七八九|「十」"},
+        {"一二三四五六七八九“十”", 400, "一二三四五六七八九|“十”"},
+        // two closing marks in a row both stay off the line start
+        {"一二三四五六七八九」。", 400, "一二三四五六七八|九」。"},
+        {"一二三四五六七八九……", 400, "一二三四五六七八|九……"},
+        // a coloured run broken next to punctuation
+        {"一二三四五六七八<color=red>九十</color>。", 400, "一二三四五六七八九|十。"},
+        // a box narrower than one character still gives one per line
+        {"一。二", 20, "一|。|二"},
+        {"「一」", 20, "「|一|」"},
+        // punctuation longer than a line breaks plainly
+        {"。。。。。。。。。。。。", 400, "。。。。。。。。。。|。。"},
+        {"（（（（（（（（（（（（", 400, "（（（（（（（（（（|（（"},
+        // the line feed breaks where it stands
+        {"一二三四五六七八九十\n。", 400, "一二三四五六七八九十|。"},
+        // no room for the word after the carried mark: the plain break
+        {"一「abcde", 120, "一「|abcde"},
+        // Latin breaks at blanks as before, punctuation in its words
+        {"Hello, world. It is fine!", 240, "Hello, world.|It is fine!"},
+        {"Yes. No. Maybe, so.", 200, "Yes. No.|Maybe, so."},
+        {"abcdefghij.", 190, "abcdefghij|."},  // a word longer than the line is cut as before
+    };
+    for (const Case& c : cases) {
+        auto r = LayoutText(c.text, st, c.width, 1000);
+        EXPECT_EQ(LinesOf(r), c.lines) << c.text;
+        EXPECT_EQ(r.lineCount, static_cast<int>(std::count(c.lines, c.lines + std::strlen(c.lines), '|')) + 1) << c.text;
+        // every glyph keeps its character and colour, in reading order
+        std::vector<RichChar> want;
+        for (const RichChar& ch : ParseRichText(c.text, st.color))
+            if (ch.cp != U' ' && ch.cp != U'\n') want.push_back(ch);
+        ASSERT_EQ(r.glyphs.size(), want.size()) << c.text;
+        for (size_t k = 0; k < want.size(); ++k) {
+            EXPECT_EQ(r.glyphs[k].cp, want[k].cp) << c.text << " at " << k;
+            EXPECT_EQ(r.glyphs[k].color, want[k].color) << c.text << " at " << k;
+        }
+        // lines start at the left edge and fit the box, but for a glyph
+        // wider than the box on its own
+        for (size_t k = 0; k < r.glyphs.size(); ++k) {
+            const LaidGlyph& g = r.glyphs[k];
+            if (k == 0 || g.centerY != r.glyphs[k - 1].centerY) EXPECT_FLOAT_EQ(g.x, 0) << c.text << " at " << k;
+            else EXPECT_LE(g.x + GlyphAdvance(g.cp, st.fontSize), c.width + 0.01f) << c.text << " at " << k;
+        }
+    }
 }
 
 TEST(UiText, ColourMarkupIsDrawnAsColourNeverAsTags) {
