@@ -125,6 +125,7 @@ void HouseListUI::UpdateInfo() {
     if (marketNode) marketNode->SetActive(market);
     if (myhousenode) myhousenode->SetActive(!market);
     std::vector<CellDataInfo*> list;
+    if (HouseManager* hm = Houses()) shownEdition_ = hm->Edition();
     if (market) {
         if (HouseManager* hm = Houses()) hm->GetSellHouseList(list);
         if (marketdateScroList) marketdateScroList->UpdateShow(list, false);
@@ -170,14 +171,17 @@ void HouseListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
 
 void HouseListUI::DateCellClick(CellDataInfo* dateInfo, int) {
     // A row may still show a house that has gone since the list was bound
-    // (sold, or left unsold at a year end): such a row only redraws the list.
+    // (sold, or left unsold at a year end, or of a game opened since): such a
+    // row only redraws the list.
+    HouseManager* houses = Houses();
     std::vector<CellDataInfo*> listed;
     if (curindex == HouseNodeType_market) {
         if (HouseManager* hm = Houses()) hm->GetSellHouseList(listed);
     } else if (targetpeo) {
         targetpeo->GetHouseList(listed);
     }
-    if (std::find(listed.begin(), listed.end(), dateInfo) == listed.end()) {
+    if (!houses || houses->Edition() != shownEdition_ ||
+        std::find(listed.begin(), listed.end(), dateInfo) == listed.end()) {
         selDateInfo = nullptr;
         UpdateInfo();
         return;

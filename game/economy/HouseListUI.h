@@ -4,6 +4,7 @@
 // owned house is sold at today's price. Opened for another person, the screen
 // buys houses as the player's gifts to that person.
 #include <array>
+#include <cstdint>
 
 #include "ui/ScreenBase.h"
 
@@ -59,6 +60,7 @@ public:
     static std::string ChangeText(int64_t today, int64_t bought);
 
 private:
+    uint64_t shownEdition_ = 0;  // the house registry's edition the rows show
     bool BuyerIsPlayer() const;
     // "称呼 名字" of the buyer.
     std::string BuyerName() const;

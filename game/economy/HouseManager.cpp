@@ -50,6 +50,7 @@ std::string HouseManager::Save() {
 }
 
 void HouseManager::Open(const eng::XmlNode& node) {
+    NewEdition();
     houseList.Clear();
     selllist.clear();
     int32_t key = 0;
@@ -83,6 +84,7 @@ HouseInfo* HouseManager::GeneralHouseInfo() {
 }
 
 void HouseManager::GeneralSellList() {
+    NewEdition();
     for (int id : selllist) houseList.Erase(id);
     selllist.clear();
     for (int i = 0; i < SellCount; ++i) {
@@ -103,7 +105,10 @@ void HouseManager::RemoveSellHouse(int houseid) {
     if (it != selllist.end()) selllist.erase(it);
 }
 
-void HouseManager::RemoveHouse(int houseid) { houseList.Erase(houseid); }
+void HouseManager::RemoveHouse(int houseid) {
+    NewEdition();
+    houseList.Erase(houseid);
+}
 
 void HouseManager::BuyHouse(HouseInfo* info, int day) {
     if (!info) return;
@@ -112,6 +117,7 @@ void HouseManager::BuyHouse(HouseInfo* info, int day) {
 }
 
 void HouseManager::Reset() {
+    NewEdition();
     __houseKey = 0;
     houseList.Clear();
     selllist.clear();

@@ -43,4 +43,13 @@ public:
     void BuyHouse(HouseInfo* info, int day);
     void AddHouseKey() { ++__houseKey; }
     void Reset();
+    // Changes each time a house leaves the registry (a year's new market,
+    // a sale, an opened game), so a screen can tell that its rows show houses
+    // that have gone (their addresses may be reused by new ones).
+    uint64_t Edition() const { return edition_; }
+
+private:
+    void NewEdition() { edition_ = ++lastEdition_; }
+    uint64_t edition_ = 0;
+    static inline uint64_t lastEdition_ = 0;
 };

@@ -2,6 +2,8 @@
 // screen on the whole game (both tabs, buying, selling, gifts, refusals).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "core/CommonData.h"
@@ -205,6 +207,31 @@ TEST_F(HouseScreen, BuyThenSellOnBothTabs) {
     EXPECT_EQ(ui->curindex, HouseNodeType_self);
     EXPECT_TRUE(ui->functogarr[HouseNodeType_self]->IsOn());
     EXPECT_FALSE(ui->functogarr[HouseNodeType_market]->IsOn());
+}
+
+TEST_F(HouseScreen, ARowOfALastYearsHouseOnlyRedrawsTheList) {
+    ui->Show();
+    ScroViewCell* row = FirstRow(ui->marketdateScroList);
+    ASSERT_TRUE(row);
+    // A new year's market while the rows still show last year's houses; the
+    // new houses may take the old ones' addresses.
+    hm->YearBeginEvent();
+    eng::Button* tap = row->node()->Get<eng::Button>();
+    ASSERT_TRUE(tap);
+    ASSERT_TRUE(tap->Click());
+    EXPECT_FALSE(env.Box()->IsShowIng());
+    std::vector<CellDataInfo*> onSale;
+    hm->GetSellHouseList(onSale);
+    for (ScroViewCell* c : ui->marketdateScroList->cellList) {
+        if (c->IsUse()) {
+            EXPECT_NE(std::find(onSale.begin(), onSale.end(), c->CellData), onSale.end());
+        }
+    }
+    // The redrawn row takes a tap again.
+    row = FirstRow(ui->marketdateScroList);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(row->node()->Get<eng::Button>()->Click());
+    EXPECT_TRUE(env.Box()->IsShowIng());
 }
 
 TEST_F(HouseScreen, ALossShowsGreenAndANegativeProfit) {
