@@ -154,8 +154,9 @@ public:
             for (ScreenId id : {ScreenId_KaoShiUI, ScreenId_ChengJiDanUI})
                 if (auto* s = Root().GetScreen<IShowingScreen>(id); s && s->IsShowIng())
                     if (auto* ui = Root().GetScreen(id)) ui->Hide();
-            // A people-list dialog an event opened: the player closes it.
-            if (auto* pl = Root().GetScreen<PeoPleListUI>(ScreenId_PeoPleListUI); pl && pl->IsShowIng()) pl->Hide();
+            // A person list an event opened: the player goes back from it,
+            // which lets the event go on.
+            if (auto* pl = Root().GetScreen<PeoPleListUI>(ScreenId_PeoPleListUI); pl && pl->IsShowIng()) pl->BackClick();
         }
         if (Root().TurnBased()->isBegin) {
             auto* k = Root().GetScreen<IShowingScreen>(ScreenId_KaoShiUI);
