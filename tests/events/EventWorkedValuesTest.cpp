@@ -20,10 +20,11 @@
 
 #include "EventCast.h"
 #include "EventWorld.h"
+#include "support/Calendar.h"
 
 namespace {
 
-int DayOf(int year, int month, int day) { return (year - 1) * 360 + (month - 1) * 30 + day; }
+using testsupport::DayOf;
 int YearDay(int day) { return CommonData::GetTimeInfo(day).yearday; }
 
 std::vector<std::string> Buttons(PopBoxUI* box) {

@@ -11,10 +11,11 @@
 #include "school/SchoolInfo.h"
 
 #include "EventWorld.h"
+#include "support/Calendar.h"
 
 namespace {
 
-int DayOf(int year, int month, int day) { return (year - 1) * 360 + (month - 1) * 30 + day; }
+using testsupport::DayOf;
 
 struct CalendarCase {
     const char* what;

@@ -16,10 +16,10 @@
 #include "school/SchoolManager.h"
 #include "ui/LogUI.h"
 #include "ui/PopBoxUI.h"
+#include "support/Calendar.h"
 
 struct RelativesWorld : PeopleWorld {
-    static constexpr int kToday = 2066 * 360 - 359 + 100;  // 2066-04-11
-    static int DayOf(int y, int m, int d) { return (y - 1) * 360 + (m - 1) * 30 + d; }
+    static constexpr int kToday = testsupport::DayOf(2066, 4, 11);
 
     PeopleInfo* self = nullptr;
     PeopleInfo* wife = nullptr;
@@ -40,7 +40,7 @@ struct RelativesWorld : PeopleWorld {
         wife = Make(true, 38);
         Marry(self, wife);
         wife->GetWorkInfo()->WorkId = WorkType_chushi;
-        son = MakeBorn(false, DayOf(2050, 3, 5));
+        son = MakeBorn(false, testsupport::DayOf(2050, 3, 5));
         Parent(son, self, wife);
         daughter = Make(true, 10);
         Parent(daughter, self, wife);

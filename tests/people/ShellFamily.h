@@ -8,10 +8,10 @@
 #include "people/PeopleManager.h"
 #include "school/SchoolInfo.h"
 #include "school/SchoolManager.h"
+#include "support/Calendar.h"
 
 struct ShellFamily {
-    static constexpr int kToday = 2066 * 360 - 359 + 100;  // 2066-04-11
-    static int DayOf(int y, int m, int d) { return (y - 1) * 360 + (m - 1) * 30 + d; }
+    static constexpr int kToday = testsupport::DayOf(2066, 4, 11);
 
     ShellTestEnv& env;
     PeopleInfo* self = nullptr;
@@ -39,7 +39,7 @@ struct ShellFamily {
         mother = make(true, kToday - 68 * 360, 8, 40);
         self = make(false, kToday - 40 * 360 - 20, 3, 120);
         wife = make(true, kToday - 38 * 360, 15, 300);
-        son = make(false, DayOf(2050, 3, 5), 3, 77);
+        son = make(false, testsupport::DayOf(2050, 3, 5), 3, 77);
         daughter = make(true, kToday - 10 * 360, 3, 901);
         PeopleWorld::Marry(father, mother);
         PeopleWorld::Parent(self, father, mother);

@@ -1,7 +1,8 @@
 #pragma once
-// A small game world for the school screens without a window: a scene root
-// with the player (aged `age`), the exam screen and the report card plugged in
-// without panels, and helpers to enrol and to script the report card's draws.
+// Small game worlds for the school rules and screens without a window: a
+// scene root with the player (aged `age`) and helpers to make persons and
+// enrol them; the screens' world also plugs in the exam screen and the report
+// card without panels and scripts the report card's draws.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,36 +27,25 @@ namespace schooltest {
 
 constexpr int kYearStart = 2030 * 360 - 359;
 
-struct SchoolScreensWorld {
+// The scene root on this year's last day, with no school screen plugged in.
+struct SchoolWorld {
     std::unique_ptr<GameManager> gm;
     GameDataManager* gdm = nullptr;
     PeopleInfo* player = nullptr;
-    KaoShiUI exam;
-    ChengJiDanUI card;
 
-    explicit SchoolScreensWorld(int age = 12) {
+    explicit SchoolWorld(int age = 12) {
         eng::Log::SetQuiet(true);
         gm = std::make_unique<GameManager>();
         gdm = GameManager::GameDataManager();
         gdm->Day = kYearStart + 359;
         player = Make(false, age);
         gdm->FamilyM()->ChangeSelfInfoKey(player);
-        gm->RegisterScreen(ScreenId_KaoShiUI, &exam);
-        gm->RegisterScreen(ScreenId_ChengJiDanUI, &card);
         eng::Random::InitState(99);
     }
-    ~SchoolScreensWorld() {
+    ~SchoolWorld() {
         gm.reset();
         eng::Log::SetQuiet(false);
     }
-    // Today's task of that kind (made when missing) and its count.
-    TaskInfo* Task(TaskType t) {
-        TaskManager* tm = gdm->ChengJiuM()->TaskM();
-        for (auto& task : tm->taskList)
-            if (task->TaskId == t) return task.get();
-        return tm->CreateTaskInfo(t, TaskRewardType{}, 1, 1000);
-    }
-    int64_t TaskCount(TaskType t) { return Task(t)->GetCurProcess(); }
     PeopleInfo* Make(bool female, int age) {
         PeopleInfo* p = gdm->PeopleM()->GeneralPeopleInfo(true);
         p->Sex = female;
@@ -70,6 +60,24 @@ struct SchoolScreensWorld {
         offer.Seed = seed;
         p->GotoSchool(&offer, beginDay, zhuanye);
     }
+};
+
+struct SchoolScreensWorld : SchoolWorld {
+    KaoShiUI exam;
+    ChengJiDanUI card;
+
+    explicit SchoolScreensWorld(int age = 12) : SchoolWorld(age) {
+        gm->RegisterScreen(ScreenId_KaoShiUI, &exam);
+        gm->RegisterScreen(ScreenId_ChengJiDanUI, &card);
+    }
+    // Today's task of that kind (made when missing) and its count.
+    TaskInfo* Task(TaskType t) {
+        TaskManager* tm = gdm->ChengJiuM()->TaskM();
+        for (auto& task : tm->taskList)
+            if (task->TaskId == t) return task.get();
+        return tm->CreateTaskInfo(t, TaskRewardType{}, 1, 1000);
+    }
+    int64_t TaskCount(TaskType t) { return Task(t)->GetCurProcess(); }
     // Every subject of the record scores this share of its daily maximum.
     static void SetRate(PeopleInfo* p, float rate) {
         std::vector<SchoolLearnInfo*> all;

@@ -19,34 +19,14 @@
 #include "support/ScriptedRandom.h"
 #include "ui/PopBoxUI.h"
 
-namespace {
-constexpr int kYearStart = 2030 * 360 - 359;
+#include "SchoolScreensWorld.h"
 
-struct SchoolWorld {
-    std::unique_ptr<GameManager> gm;
-    GameDataManager* gdm = nullptr;
-    PeopleInfo* player = nullptr;
-    SchoolWorld() {
-        eng::Log::SetQuiet(true);
-        gm = std::make_unique<GameManager>();
-        gdm = GameManager::GameDataManager();
-        gdm->Day = kYearStart + 359;
-        player = Make(false, 12);
-        gdm->FamilyM()->ChangeSelfInfoKey(player);
-        eng::Random::InitState(99);
-    }
-    ~SchoolWorld() {
-        gm.reset();
-        eng::Log::SetQuiet(false);
-    }
-    PeopleInfo* Make(bool female, int age) {
-        PeopleInfo* p = gdm->PeopleM()->GeneralPeopleInfo(true);
-        p->Sex = female;
-        p->dateofBirth = gdm->Day - age * 360;
-        p->DateOfYuJiDead = gdm->Day + 100 * 360;
-        for (int i = 0; i < PeoAttr_count; ++i) p->SetPeoAttr(static_cast<PeoAttr>(i), 100);
-        return p;
-    }
+namespace {
+using schooltest::kYearStart;
+
+// The school rules' world, with the screens plugged in only where a test
+// does it itself.
+struct SchoolWorld : schooltest::SchoolWorld {
     // A child of the player, known as such to the relation cache.
     PeopleInfo* MakeChild(int age) {
         PeopleInfo* c = Make(true, age);
@@ -54,12 +34,6 @@ struct SchoolWorld {
         player->AddChildren(c);
         gdm->PeopleM()->PrepareData(gdm->Day);
         return c;
-    }
-    static void Enrol(PeopleInfo* p, int schoolid, int beginDay, int seed = 0) {
-        SchoolInfo offer;
-        offer.SchoolType = schoolid;
-        offer.Seed = seed;
-        p->GotoSchool(&offer, beginDay, 0);
     }
     void Step(PeopleInfo* p, int day) { p->GetSchoolInfo()->DailySettlement(CommonData::GetTimeInfo(day), p); }
     // Enrolled in a primary school whose six years end on this year's last day.
@@ -175,7 +149,7 @@ TEST(YearlySchoolStep, ANannyGivesHerTiersNumberOfExtraStudies) {
         SchoolWorld w;
         PeopleInfo* child = w.MakeChild(7);
         child->BaoMuType = c.tier;
-        w.Enrol(child, 102, kYearStart);  // first year: no graduation yet
+        w.Enrol(child, 102, kYearStart, 0);  // first year: no graduation yet
         // Class study: the year's total, then one normal draw (two uniforms)
         // per subject; each extra study: the subject, then one normal draw.
         std::vector<double> draws = {6500};
@@ -219,7 +193,7 @@ TEST(YearlySchoolStep, InTheFirstSeniorYearWomenGoToArtsMoreOftenThanMen) {
         const int n = 3000;
         for (int i = 0; i < n; ++i) {
             npc->GetSchoolInfo()->KeMuType = KeMuType_all;
-            w.Enrol(npc, 303, kYearStart);
+            w.Enrol(npc, 303, kYearStart, 0);
             w.Step(npc, w.gdm->Day);
             arts += npc->GetSchoolInfo()->KeMuType == KeMuType_wenke;
         }
