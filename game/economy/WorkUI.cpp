@@ -232,12 +232,11 @@ void WorkUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
 void WorkUI::DateCellClick(CellDataInfo* dateInfo, int) {
     // A row may still show an offer of a market that has been drawn anew
     // since the list was bound (a year start, a refresh, an opened game):
-    // such a row only redraws the list.
-    std::vector<CellDataInfo*> listed;
+    // such a row only redraws the list. A market emptied since is built here,
+    // under a new edition.
     WorkManager* wm = Market();
-    if (wm) wm->GetMarketWorkList(listed);
-    if (!wm || wm->MarketEdition() != shownEdition_ ||
-        std::find(listed.begin(), listed.end(), dateInfo) == listed.end()) {
+    if (wm) wm->InitMarketWork();
+    if (!wm || wm->MarketEdition() != shownEdition_) {
         selDateInfo = nullptr;
         UpdateInfo();
         return;
