@@ -20,18 +20,16 @@
 #include "ui/PopBoxUI.h"
 
 LoadUI::LoadUI(eng::Node* root) : ScreenBase(root, "load") {
-    if (Root()) {
-        startgamebtn = Part("startgamebtn");
-        processText = Part<eng::Text>("barnode/processText");
-        loadbar = Part<eng::Slider>("barnode/loadbar");
-        versointext = Part<eng::Text>("versointext");
-        logtext = Part<eng::Text>("logtext");
-        OnClick("startgamebtn", [this] { StartGameClick(); });
-        loadbar->minValue = 0;
-        loadbar->maxValue = 100;
-        loadbar->wholeNumbers = true;
-        loadbar->interactable = false;
-    }
+    startgamebtn = Part("startgamebtn");
+    processText = Part<eng::Text>("barnode/processText");
+    loadbar = Part<eng::Slider>("barnode/loadbar");
+    versointext = Part<eng::Text>("versointext");
+    logtext = Part<eng::Text>("logtext");
+    OnClick("startgamebtn", [this] { StartGameClick(); });
+    loadbar->minValue = 0;
+    loadbar->maxValue = 100;
+    loadbar->wholeNumbers = true;
+    loadbar->interactable = false;
     frameToken_ = eng::FrameLoop::Add([this] { Update(); });
 }
 
@@ -44,15 +42,14 @@ void LoadUI::Show() {
     Open();
     SetLoadState(LoadState_ready);
     if (MusicManager::Instance) MusicManager::Instance->SetBgmState(MusicManager::GetBgmState());
-    if (versointext) versointext->SetText(CommonData::GetGameVersion());
+    versointext->SetText(CommonData::GetGameVersion());
 }
 
 void LoadUI::SetLoadState(LoadState state) {
     loadsate = state;
     switch (state) {
     case LoadState_ready:
-        startShown_ = false;
-        if (startgamebtn) startgamebtn->SetActive(false);
+        startgamebtn->SetActive(false);
         SetProcess(0);
         HandleData();
         break;
@@ -60,8 +57,7 @@ void LoadUI::SetLoadState(LoadState state) {
         break;
     case LoadState_finish:
         SetProcess(100);
-        startShown_ = true;
-        if (startgamebtn) startgamebtn->SetActive(true);
+        startgamebtn->SetActive(true);
         if (AdsManager::Instance) AdsManager::Instance->Ready();
         break;
     }
@@ -69,9 +65,8 @@ void LoadUI::SetLoadState(LoadState state) {
 
 void LoadUI::SetProcess(int v) {
     curprocess = v;
-    if (loadbar) loadbar->SetValue(static_cast<float>(v), false);
-    processStr_ = eng::Format("{0}%", v);
-    if (processText) processText->SetText(processStr_);
+    loadbar->SetValue(static_cast<float>(v), false);
+    processText->SetText(eng::Format("{0}%", v));
 }
 
 void LoadUI::HandleData() {
@@ -148,7 +143,11 @@ void LoadUI::FinishInitSdk(int code) {
 
 void LoadUI::Update() {
     // The bar runs only while the screen's object is active.
-    if (Root() ? !Root()->IsActiveInHierarchy() : !IsShowIng()) return;
+    if (!Root()->IsActiveInHierarchy()) return;
     if (loadsate == LoadState_ing) SetProcess(curprocess + 1);
     if (curprocess >= 100 && loadsate != LoadState_finish) SetLoadState(LoadState_finish);
 }
+
+const std::string& LoadUI::ProcessStr() const { return processText->GetText(); }
+
+bool LoadUI::IsStartShown() const { return startgamebtn->ActiveSelf(); }

@@ -21,7 +21,7 @@ enum LoadState : int {
 class LoadUI : public ScreenBase, public ILoadScreen {
 public:
     // The screen's layout (layouts/load.xml), already loaded; may be null.
-    explicit LoadUI(eng::Node* root = nullptr);
+    explicit LoadUI(eng::Node* root);
     ~LoadUI() override;
     LoadUI(const LoadUI&) = delete;
     LoadUI& operator=(const LoadUI&) = delete;
@@ -53,13 +53,11 @@ public:
     // The frame step (the frame loop calls it).
     void Update();
 
-    // The texts as shown (also without a layout).
-    const std::string& ProcessStr() const { return processStr_; }
-    bool IsStartShown() const { return startShown_; }
+    // The texts as shown.
+    const std::string& ProcessStr() const;
+    bool IsStartShown() const;
 
 private:
-    bool startShown_ = false;
-    std::string processStr_;
     int frameToken_ = 0;
     // Delayed routines find nobody once the screen is gone.
     std::shared_ptr<LoadUI*> self_ = std::make_shared<LoadUI*>(this);

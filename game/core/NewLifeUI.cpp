@@ -23,7 +23,6 @@
 
 
 NewLifeUI::NewLifeUI(eng::Node* root) : ScreenBase(root, "newlife") {
-    if (!Root()) return;
     sureNode = Part("sureNode");
     randomNode = Part("randomNode");
     OnClick("sureNode", [this] { SureClick(); });
@@ -34,12 +33,10 @@ NewLifeUI::~NewLifeUI() { eng::Scheduler::Kill(RevealId); }
 
 void NewLifeUI::Init() {
     if (Root()) dateScroList = Part<ScroViewList>("list");
-    if (dateScroList) {
-        GuanXIUI::UsePersonRow(dateScroList);
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
-    }
+    GuanXIUI::UsePersonRow(dateScroList);
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
     Hide();
 }
 
@@ -65,20 +62,17 @@ void NewLifeUI::UpdateInfo(bool) {
 
 void NewLifeUI::ShowRows(const std::vector<CellDataInfo*>& list, int count) {
     revealed_ = count;
-    if (!dateScroList) return;
     std::vector<CellDataInfo*> part(list.begin(), list.begin() + count);
     dateScroList->UpdateShow(part, false);
     dateScroList->ScrollButtom();
 }
 
 void NewLifeUI::SetSure(bool on) {
-    sureShown_ = on;
-    if (sureNode) sureNode->SetActive(on);
+    sureNode->SetActive(on);
 }
 
 void NewLifeUI::SetRandom(bool on) {
-    randomShown_ = on;
-    if (randomNode) randomNode->SetActive(on);
+    randomNode->SetActive(on);
 }
 
 void NewLifeUI::PlayAnimation() {
@@ -125,7 +119,7 @@ void NewLifeUI::PlayAdsCallBack(PalyAdsInfo info) {
     // The running reveal holds the persons of the family about to go.
     eng::Scheduler::Kill(RevealId);
     showpeolist.clear();
-    if (dateScroList) dateScroList->UpdateShow(showpeolist, false);
+    dateScroList->UpdateShow(showpeolist, false);
     gm->RandomPlayerInfo();
     UpdateInfo(false);
 }
@@ -156,3 +150,7 @@ void NewLifeUI::SureClick() {
     }
     GuanXIUI::IsHideEditName = false;
 }
+
+bool NewLifeUI::IsSureShown() const { return sureNode->ActiveSelf(); }
+
+bool NewLifeUI::IsRandomShown() const { return randomNode->ActiveSelf(); }

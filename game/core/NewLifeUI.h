@@ -22,7 +22,7 @@ public:
     static constexpr const char* RevealId = "newlife_reveal";
 
     // The screen's layout (layouts/newlife.xml), already loaded; may be null.
-    explicit NewLifeUI(eng::Node* root = nullptr);
+    explicit NewLifeUI(eng::Node* root);
     ~NewLifeUI() override;
     NewLifeUI(const NewLifeUI&) = delete;
     NewLifeUI& operator=(const NewLifeUI&) = delete;
@@ -44,11 +44,10 @@ public:
     void PlayAdsCallBack(PalyAdsInfo info);
     void SureClick();
 
-    // Rows shown by the running reveal, and whether the buttons are shown
-    // (also without a layout).
+    // Rows shown by the running reveal, and whether the buttons are shown.
     int RevealedCount() const { return revealed_; }
-    bool IsSureShown() const { return sureShown_; }
-    bool IsRandomShown() const { return randomShown_; }
+    bool IsSureShown() const;
+    bool IsRandomShown() const;
 
 private:
     void ShowRows(const std::vector<CellDataInfo*>& list, int count);
@@ -56,6 +55,4 @@ private:
     void SetRandom(bool on);
 
     int revealed_ = 0;
-    bool sureShown_ = false;
-    bool randomShown_ = false;
 };

@@ -11,7 +11,6 @@
 #include "ui/ScroViewList.h"
 
 AbilityListUI::AbilityListUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
-    if (!Root()) return;
     dateScroList = Part<ScroViewList>("list");
     RowPart<eng::Text>("list", "text1");
     RowPart<eng::Text>("list", "text2");
@@ -21,11 +20,9 @@ AbilityListUI::AbilityListUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
 }
 
 void AbilityListUI::Init() {
-    if (dateScroList) {
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
-    }
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
     ScreenBase::Init();
 }
 
@@ -53,15 +50,15 @@ void AbilityListUI::UpdateInfo() {
         shown.push_back(row.get());
         rows.push_back(std::move(row));
     }
-    if (dateScroList) dateScroList->UpdateShow(shown, false);
+    dateScroList->UpdateShow(shown, false);
     rows_.swap(rows);
-    if (nodatetext) nodatetext->node()->SetActive(shown.empty());
-    if (learntext && p) learntext->SetText(LgManager::GetKeyValue(23, std::to_string(p->GetLearnLevel())));
+    nodatetext->node()->SetActive(shown.empty());
+    if (p) learntext->SetText(LgManager::GetKeyValue(23, std::to_string(p->GetLearnLevel())));
 }
 
 void AbilityListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
     auto* row = dynamic_cast<Abilityinfo*>(dataInfo);
     if (!cell || !row) return;
-    cell->Part("text1")->Get<eng::Text>()->SetText(row->text1);
-    cell->Part("text2")->Get<eng::Text>()->SetText(row->text2);
+    cell->Part<eng::Text>("text1")->SetText(row->text1);
+    cell->Part<eng::Text>("text2")->SetText(row->text2);
 }

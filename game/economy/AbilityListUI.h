@@ -24,7 +24,7 @@ public:
     static constexpr const char* LayoutFile = "abilitylist";
 
     // The screen's layout (layouts/abilitylist.xml), already loaded; may be null.
-    explicit AbilityListUI(eng::Node* root = nullptr);
+    explicit AbilityListUI(eng::Node* root);
 
     ScroViewList* dateScroList = nullptr;
     eng::Text* nodatetext = nullptr;

@@ -12,7 +12,6 @@
 #include "ui/ScroViewList.h"
 
 ChengJiuUI::ChengJiuUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
-    if (!Root()) return;
     titletext = Part<eng::Text>("titletext");
     numtext = Part<eng::Text>("numtext");
     dateScroList = Part<ScroViewList>("list");
@@ -22,11 +21,9 @@ ChengJiuUI::ChengJiuUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
 ChengJiuUI::~ChengJiuUI() = default;
 
 void ChengJiuUI::Init() {
-    if (dateScroList) {
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
-    }
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
     ScreenBase::Init();
 }
 
@@ -45,7 +42,7 @@ void ChengJiuUI::UpdateInfo() {
     for (auto& e : fresh) shown.push_back(e.get());
     // The list keeps its scroll position; the old entries go only after the
     // rows point at the new ones.
-    if (dateScroList) dateScroList->UpdateShow(shown, false);
+    dateScroList->UpdateShow(shown, false);
     if (selDateInfo) {
         ChengJiuType t = selDateInfo->ChengJiutype;
         selDateInfo = nullptr;
@@ -53,8 +50,7 @@ void ChengJiuUI::UpdateInfo() {
             if (e->ChengJiutype == t) selDateInfo = e.get();
     }
     entries_ = std::move(fresh);
-    if (numtext)
-        numtext->SetText(eng::Format(LgManager::GetLgById(54), finished, static_cast<int>(entries_.size())));
+    numtext->SetText(eng::Format(LgManager::GetLgById(54), finished, static_cast<int>(entries_.size())));
 }
 
 void ChengJiuUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {

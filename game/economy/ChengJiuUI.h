@@ -18,7 +18,7 @@ public:
     static constexpr const char* LayoutFile = "chengjiu";
 
     // The screen's layout (layouts/chengjiu.xml), already loaded; may be null.
-    explicit ChengJiuUI(eng::Node* root = nullptr);
+    explicit ChengJiuUI(eng::Node* root);
     ~ChengJiuUI() override;
 
     eng::Text* titletext = nullptr;

@@ -21,7 +21,6 @@
 namespace kit = PeopleScreenKit;
 
 FuPinU::FuPinU(eng::Node* root) : ScreenBase(root, LayoutFile) {
-    if (!Root()) return;
     deposittext = Part<eng::Text>("deposittext");
     numtext = Part<eng::Text>("numtext");
     dateScroList = Part<ScroViewList>("list");
@@ -30,11 +29,9 @@ FuPinU::FuPinU(eng::Node* root) : ScreenBase(root, LayoutFile) {
 }
 
 void FuPinU::Init() {
-    if (dateScroList) {
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
-    }
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
     ScreenBase::Init();
 }
 
@@ -47,15 +44,12 @@ void FuPinU::UpdateInfo() {
     GameDataManager* data = GameContext::Data();
     std::vector<CellDataInfo*> rows;
     int funded = data ? data->shechipinm->GetFuPinList(rows) : 0;
-    if (dateScroList) dateScroList->UpdateShow(rows, false);
-    if (numtext)
-        numtext->SetText(eng::Format(LgManager::GetLgById(54), funded, static_cast<int>(rows.size())));
-    if (deposittext) {
-        PeopleInfo* self = GameContext::Player();
-        int64_t fame = data ? data->familyM->GetShengWang() : 0;
-        deposittext->SetText(eng::Format("{0}\n{1}", LgManager::GetKeyValue(327, std::to_string(fame)),
-                                         LgManager::GetKeyValue(13, CommonData::MoneySplit(self ? self->Deposit() : 0))));
-    }
+    dateScroList->UpdateShow(rows, false);
+    numtext->SetText(eng::Format(LgManager::GetLgById(54), funded, static_cast<int>(rows.size())));
+    PeopleInfo* self = GameContext::Player();
+    int64_t fame = data ? data->familyM->GetShengWang() : 0;
+    deposittext->SetText(eng::Format("{0}\n{1}", LgManager::GetKeyValue(327, std::to_string(fame)),
+                                     LgManager::GetKeyValue(13, CommonData::MoneySplit(self ? self->Deposit() : 0))));
 }
 
 void FuPinU::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
@@ -66,7 +60,7 @@ void FuPinU::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
     cell->SetPartText("price", LgManager::GetKeyValue(347, CommonData::MoneySplit(info->GetPrice())));
     cell->SetPartText("sw", LgManager::GetKeyValue(327, eng::Format("+{0}", info->GetAddSw())));
     cell->SetPartText("des", info->GetDes());
-    if (eng::Node* done = cell->Part("donenode")) done->SetActive(info->IsOwn);
+    cell->Part("donenode")->SetActive(info->IsOwn);
 }
 
 void FuPinU::DateCellClick(CellDataInfo* dateInfo, int) {

@@ -18,7 +18,7 @@ public:
     static constexpr const char* LayoutFile = "fupin";
 
     // The screen's layout (layouts/fupin.xml), already loaded; may be null.
-    explicit FuPinU(eng::Node* root = nullptr);
+    explicit FuPinU(eng::Node* root);
 
     eng::Text* deposittext = nullptr;
     eng::Text* numtext = nullptr;

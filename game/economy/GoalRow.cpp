@@ -14,20 +14,15 @@ float GoalRow::BarValue(int64_t cur, int64_t max) {
 
 void GoalRow::Paint(ScroViewCell* cell) const {
     if (!cell) return;
-    auto show = [cell](const char* path, bool on) {
-        if (eng::Node* n = cell->Part(path)) n->SetActive(on);
-    };
     bool finished = cur >= max;
-    show("lingqu", finished && !claimed);
-    show("haslingqu", finished && claimed);
+    cell->Part("lingqu")->SetActive(finished && !claimed);
+    cell->Part("haslingqu")->SetActive(finished && claimed);
     cell->SetPartText("name", name);
     cell->SetPartText("des", des);
     cell->SetPartText("reward", LgManager::GetKeyValue(129, reward));
     cell->SetPartText("processbar/barvalue", eng::Format("{0}/{1}", static_cast<long long>(cur), static_cast<long long>(max)));
-    if (eng::Node* n = cell->Part("processbar"))
-        if (auto* bar = n->Get<eng::Slider>()) {
-            // A progress bar, not a control.
-            bar->interactable = false;
-            bar->SetValue(BarValue(cur, max), false);
-        }
+    // A progress bar, not a control.
+    auto* bar = cell->Part<eng::Slider>("processbar");
+    bar->interactable = false;
+    bar->SetValue(BarValue(cur, max), false);
 }

@@ -46,7 +46,6 @@ void Ask(const std::string& des, bool withCancel, PopBoxDelegate cb) {
 }  // namespace
 
 HouseListUI::HouseListUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
-    if (!Root()) return;
     numtext = Part<eng::Text>("numtext");
     marketNode = Part("marketnode");
     marketdateScroList = Part<ScroViewList>("marketnode/list");
@@ -122,22 +121,22 @@ std::string HouseListUI::BuyerName() const {
 void HouseListUI::UpdateInfo() {
     if (!targetpeo) targetpeo = GameContext::Player();
     const bool market = curindex == HouseNodeType_market;
-    if (marketNode) marketNode->SetActive(market);
-    if (myhousenode) myhousenode->SetActive(!market);
+    marketNode->SetActive(market);
+    myhousenode->SetActive(!market);
     std::vector<CellDataInfo*> list;
     if (HouseManager* hm = Houses()) shownEdition_ = hm->Edition();
     if (market) {
         if (HouseManager* hm = Houses()) hm->GetSellHouseList(list);
-        if (marketdateScroList) marketdateScroList->UpdateShow(list, false);
-        if (numtext) numtext->SetText(LgManager::GetKeyValue(183, static_cast<int>(list.size())));
-        if (housedestext) housedestext->SetText(LgManager::GetLgById(187));
-        if (nosellhouse) nosellhouse->SetActive(list.empty());
+        marketdateScroList->UpdateShow(list, false);
+        numtext->SetText(LgManager::GetKeyValue(183, static_cast<int>(list.size())));
+        housedestext->SetText(LgManager::GetLgById(187));
+        nosellhouse->SetActive(list.empty());
     } else {
         if (targetpeo) targetpeo->GetHouseList(list);
-        if (owndateScroList) owndateScroList->UpdateShow(list, false);
-        if (numtext) numtext->SetText(LgManager::GetKeyValue(186, static_cast<int>(list.size())));
-        if (nobuyhouse) nobuyhouse->SetActive(list.empty());
-        if (housedestext) housedestext->SetText(LgManager::GetLgById(188));
+        owndateScroList->UpdateShow(list, false);
+        numtext->SetText(LgManager::GetKeyValue(186, static_cast<int>(list.size())));
+        nobuyhouse->SetActive(list.empty());
+        housedestext->SetText(LgManager::GetLgById(188));
     }
 }
 
@@ -152,18 +151,14 @@ std::string HouseListUI::ChangeText(int64_t today, int64_t bought) {
 void HouseListUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
     auto* info = dynamic_cast<HouseInfo*>(dataInfo);
     if (!cell || !info) return;
-    auto text = [cell](const char* path, const std::string& s) {
-        if (eng::Node* n = cell->Part(path))
-            if (auto* t = n->Get<eng::Text>()) t->SetText(s);
-    };
-    text("name", info->GetName());
-    text("des", LgManager::GetKeyValue(184, info->GetDes()));
+    cell->SetPartText("name", info->GetName());
+    cell->SetPartText("des", LgManager::GetKeyValue(184, info->GetDes()));
     const int64_t today = info->GetPrice();
     if (curindex == HouseNodeType_market) {
-        text("price", LgManager::GetKeyValue(185, Money(today)));
+        cell->SetPartText("price", LgManager::GetKeyValue(185, Money(today)));
     } else {
         const int year = CommonData::GetTimeInfo(info->BuyTime).year;
-        text("price", LgManager::GetKeyValue(194, std::to_string(year) + LgManager::GetLgById(101)) + "\n" +
+        cell->SetPartText("price", LgManager::GetKeyValue(194, std::to_string(year) + LgManager::GetLgById(101)) + "\n" +
                           LgManager::GetKeyValue(193, Money(info->BuyPrice)) + "\n" +
                           LgManager::GetKeyValue(185, Money(today)) + ChangeText(today, info->BuyPrice));
     }

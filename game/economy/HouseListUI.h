@@ -26,7 +26,7 @@ public:
     static constexpr const char* LayoutFile = "houselist";
 
     // The screen's layout (layouts/houselist.xml), already loaded; may be null.
-    explicit HouseListUI(eng::Node* root = nullptr);
+    explicit HouseListUI(eng::Node* root);
 
     eng::Text* numtext = nullptr;
     ScroViewList* marketdateScroList = nullptr;

@@ -20,7 +20,6 @@
 namespace kit = PeopleScreenKit;
 
 ProduceUI::ProduceUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
-    if (!Root()) return;
     deposittext = Part<eng::Text>("deposittext");
     numtext = Part<eng::Text>("numtext");
     dateScroList = Part<ScroViewList>("list");
@@ -33,11 +32,9 @@ ProduceUI::ProduceUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
 ProduceUI::~ProduceUI() = default;
 
 void ProduceUI::Init() {
-    if (dateScroList) {
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
-    }
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
     ScreenBase::Init();
 }
 
@@ -58,17 +55,14 @@ void ProduceUI::UpdateInfo() {
         for (CellDataInfo* r : rows)
             if (auto* p = static_cast<ProduceInfo*>(r); p->Producetype == type) selDateInfo = p;
     }
-    if (dateScroList) dateScroList->UpdateShow(rows, false);
+    dateScroList->UpdateShow(rows, false);
     fresh_ = std::move(made);
-    if (numtext)
-        numtext->SetText(LgManager::GetKeyValue(330, eng::Format("{0}/{1}", created, static_cast<int>(rows.size()))));
-    if (deposittext) {
-        FamilyManager* family = GameContext::Family();
-        PeopleInfo* self = GameContext::Player();
-        const int64_t fame = family ? family->GetShengWang() : 0;
-        deposittext->SetText(eng::Format("{0}\n{1}", LgManager::GetKeyValue(327, std::to_string(fame)),
-                                         LgManager::GetKeyValue(13, CommonData::MoneySplit(self ? self->Deposit() : 0))));
-    }
+    numtext->SetText(LgManager::GetKeyValue(330, eng::Format("{0}/{1}", created, static_cast<int>(rows.size()))));
+    FamilyManager* family = GameContext::Family();
+    PeopleInfo* self = GameContext::Player();
+    const int64_t fame = family ? family->GetShengWang() : 0;
+    deposittext->SetText(eng::Format("{0}\n{1}", LgManager::GetKeyValue(327, std::to_string(fame)),
+                                     LgManager::GetKeyValue(13, CommonData::MoneySplit(self ? self->Deposit() : 0))));
 }
 
 void ProduceUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
@@ -80,10 +74,10 @@ void ProduceUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
     const ProduceTermInfo t = m->GetproduceTermInfo(*info);
     const bool created = info->IsUnLock();
     // A row shows either the creation cost or the level and its income.
-    if (eng::Node* n = cell->Part("locknode")) n->SetActive(!created);
-    if (eng::Node* n = cell->Part("cost")) n->SetActive(!created);
-    if (eng::Node* n = cell->Part("income")) n->SetActive(created);
-    if (eng::Node* n = cell->Part("head/lvl")) n->SetActive(created);
+    cell->Part("locknode")->SetActive(!created);
+    cell->Part("cost")->SetActive(!created);
+    cell->Part("income")->SetActive(created);
+    cell->Part("head/lvl")->SetActive(created);
     cell->SetPartText("head/name", info->GetName());
     if (!created) {
         cell->SetPartText("cost", LgManager::GetKeyValue(331, CommonData::MoneySplit(t.needmoneyrate)));

@@ -19,7 +19,7 @@ public:
     static constexpr const char* LayoutFile = "produce";
 
     // The screen's layout (layouts/produce.xml), already loaded; may be null.
-    explicit ProduceUI(eng::Node* root = nullptr);
+    explicit ProduceUI(eng::Node* root);
     ~ProduceUI() override;
 
     eng::Text* deposittext = nullptr;

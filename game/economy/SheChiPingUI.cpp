@@ -18,7 +18,6 @@
 namespace kit = PeopleScreenKit;
 
 SheChiPingUI::SheChiPingUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
-    if (!Root()) return;
     for (int i = 0; i < ShiChiType_count; ++i) {
         functogarr[i] = Part<eng::Toggle>("funcnode/Panel_" + std::to_string(i) + "/Toggle");
         functogarr[i]->onValueChanged = [this, i](bool on) {
@@ -36,11 +35,9 @@ SheChiPingUI::~SheChiPingUI() = default;
 void SheChiPingUI::Init() {
     for (eng::Toggle* t : functogarr)
         if (t) t->SetIsOn(false, false);
-    if (dateScroList) {
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
-    }
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
     ScreenBase::Init();
 }
 
@@ -64,19 +61,17 @@ void SheChiPingUI::SetFun(SheChiType type) {
 
 void SheChiPingUI::UpdateInfo() {
     PeopleInfo* self = GameContext::Player();
-    if (deposittext) deposittext->SetText(LgManager::GetKeyValue(13, CommonData::MoneySplit(self ? self->Deposit() : 0)));
+    deposittext->SetText(LgManager::GetKeyValue(13, CommonData::MoneySplit(self ? self->Deposit() : 0)));
     SheChiPinManager* m = GameContext::FamilyAssets();
     std::vector<std::unique_ptr<CellDataInfo>> fresh;
     if (m) m->GetSheChiPin(curshechipintype, fresh);
     std::vector<CellDataInfo*> shown;
     for (auto& r : fresh) shown.push_back(r.get());
-    if (dateScroList) dateScroList->UpdateShow(shown, false);
+    dateScroList->UpdateShow(shown, false);
     selDateInfo = nullptr;
     rows_ = std::move(fresh);
-    if (numtext) {
-        int owned = m ? m->GetOwnNumByType(curshechipintype) : 0;
-        numtext->SetText(LgManager::GetKeyValue(329, eng::Format("{0}/{1}", owned, static_cast<int>(rows_.size()))));
-    }
+    int owned = m ? m->GetOwnNumByType(curshechipintype) : 0;
+    numtext->SetText(LgManager::GetKeyValue(329, eng::Format("{0}/{1}", owned, static_cast<int>(rows_.size()))));
 }
 
 void SheChiPingUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
@@ -85,7 +80,7 @@ void SheChiPingUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) 
     cell->SetPartText("name", info->GetName());
     cell->SetPartText("price", LgManager::GetKeyValue(185, CommonData::MoneySplit(info->GetPrice())));
     cell->SetPartText("des", info->GetDes());
-    if (eng::Node* own = cell->Part("ownnode")) own->SetActive(info->IsOwn);
+    cell->Part("ownnode")->SetActive(info->IsOwn);
 }
 
 void SheChiPingUI::DateCellClick(CellDataInfo* dateInfo, int) {

@@ -19,7 +19,7 @@ public:
     static constexpr const char* LayoutFile = "shechiping";
 
     // The screen's layout (layouts/shechiping.xml), already loaded; may be null.
-    explicit SheChiPingUI(eng::Node* root = nullptr);
+    explicit SheChiPingUI(eng::Node* root);
     ~SheChiPingUI() override;
 
     eng::Text* deposittext = nullptr;

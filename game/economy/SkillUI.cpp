@@ -27,7 +27,6 @@ std::string KeyValue(int lgid, const std::string& value) {
 }  // namespace
 
 SkillUI::SkillUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
-    if (!Root()) return;
     dateScroList = Part<ScroViewList>("list");
     OnClick("backbtn", [this] { BackClick(); });
 }
@@ -35,11 +34,9 @@ SkillUI::SkillUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
 SkillUI::~SkillUI() = default;
 
 void SkillUI::Init() {
-    if (dateScroList) {
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
-    }
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
     ScreenBase::Init();
 }
 
@@ -55,21 +52,16 @@ void SkillUI::UpdateInfo() {
     blanks_.clear();
     if (self) self->GetAllSkillListAndPlayer(skills, blanks_);
     std::vector<CellDataInfo*> entries(skills.begin(), skills.end());
-    if (dateScroList) dateScroList->UpdateShow(entries, false);
+    dateScroList->UpdateShow(entries, false);
 }
 
 void SkillUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
     auto* info = dynamic_cast<SkillInfo*>(dataInfo);
     if (!cell || !info) return;
-    auto text = [cell](const char* path, const std::string& s) {
-        if (eng::Node* n = cell->Part(path))
-            if (auto* t = n->Get<eng::Text>()) t->SetText(s);
-    };
-    text("text1", info->GetName());
-    text("text2", KeyValue(51, std::to_string(info->GetCount())) + "\n" + KeyValue(29, info->GetLvlDes()));
-    text("text3", KeyValue(47, std::to_string(info->GetTiLi())));
-    if (eng::Node* n = cell->Part("icon"))
-        if (auto* img = n->Get<eng::Image>()) img->SetSprite(info->GetFile());
+    cell->SetPartText("text1", info->GetName());
+    cell->SetPartText("text2", KeyValue(51, std::to_string(info->GetCount())) + "\n" + KeyValue(29, info->GetLvlDes()));
+    cell->SetPartText("text3", KeyValue(47, std::to_string(info->GetTiLi())));
+    cell->Part<eng::Image>("icon")->SetSprite(info->GetFile());
 }
 
 void SkillUI::DateCellClick(CellDataInfo* dateInfo, int) {

@@ -19,7 +19,7 @@ public:
     static constexpr const char* LayoutFile = "skill";
 
     // The screen's layout (layouts/skill.xml), already loaded; may be null.
-    explicit SkillUI(eng::Node* root = nullptr);
+    explicit SkillUI(eng::Node* root);
     ~SkillUI() override;
 
     ScroViewList* dateScroList = nullptr;

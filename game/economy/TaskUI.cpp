@@ -21,18 +21,15 @@ TaskManager* Tasks() {
 }  // namespace
 
 TaskUI::TaskUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
-    if (!Root()) return;
     numtext = Part<eng::Text>("numtext");
     dateScroList = Part<ScroViewList>("list");
     OnClick("backbtn", [this] { BackClick(); });
 }
 
 void TaskUI::Init() {
-    if (dateScroList) {
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
-    }
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
     ScreenBase::Init();
 }
 
@@ -45,9 +42,8 @@ void TaskUI::UpdateInfo() {
     std::vector<CellDataInfo*> entries;
     TaskManager* tasks = Tasks();
     int finished = tasks ? tasks->GetTaskList(entries) : 0;
-    if (dateScroList) dateScroList->UpdateShow(entries, false);
-    if (numtext)
-        numtext->SetText(eng::Format(LgManager::GetLgById(54), finished, static_cast<int>(entries.size())));
+    dateScroList->UpdateShow(entries, false);
+    numtext->SetText(eng::Format(LgManager::GetLgById(54), finished, static_cast<int>(entries.size())));
 }
 
 void TaskUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {

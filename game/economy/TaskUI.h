@@ -17,7 +17,7 @@ public:
     static constexpr const char* LayoutFile = "task";
 
     // The screen's layout (layouts/task.xml), already loaded; may be null.
-    explicit TaskUI(eng::Node* root = nullptr);
+    explicit TaskUI(eng::Node* root);
 
     eng::Text* numtext = nullptr;
     ScroViewList* dateScroList = nullptr;

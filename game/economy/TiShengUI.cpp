@@ -28,7 +28,6 @@ std::string Percent(float rate) { return eng::Format("{0:F2}", rate * 100.0f); }
 }  // namespace
 
 TiShengUI::TiShengUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
-    if (!Root()) return;
     targetnametext = Part<eng::Text>("head/targetnametext");
     chenghutext = Part<eng::Text>("head/chenghutext");
     deposittext = Part<eng::Text>("head/deposittext");
@@ -43,12 +42,10 @@ TiShengUI::TiShengUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
 TiShengUI::~TiShengUI() = default;
 
 void TiShengUI::Init() {
-    if (peoAttNode) peoAttNode->Init();
-    if (dateScroList) {
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
-    }
+    peoAttNode->Init();
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
     ScreenBase::Init();
 }
 
@@ -78,17 +75,17 @@ void TiShengUI::UpdateInfo() {
     PeopleInfo* p = targetPeo;
     PeopleInfo* self = GameContext::Player();
     if (p) {
-        if (peoAttNode) peoAttNode->UpdatePeoAttr(p);
+        peoAttNode->UpdatePeoAttr(p);
         if (p == self) p->TempChengHu = type_self;
-        if (targetnametext) targetnametext->SetText(p->GetName());
-        if (chenghutext) chenghutext->SetText(GuanXIUI::GetPeoChengHustr(p));
+        targetnametext->SetText(p->GetName());
+        chenghutext->SetText(GuanXIUI::GetPeoChengHustr(p));
     }
-    if (deposittext) deposittext->SetText(LgManager::GetKeyValue(13, CommonData::MoneySplit(self ? self->Deposit() : 0)));
+    deposittext->SetText(LgManager::GetKeyValue(13, CommonData::MoneySplit(self ? self->Deposit() : 0)));
     std::vector<std::unique_ptr<CellDataInfo>> fresh;
     TiShengManager::GetTiShengList(fresh);
     std::vector<CellDataInfo*> shown;
     for (auto& r : fresh) shown.push_back(r.get());
-    if (dateScroList) dateScroList->UpdateShow(shown, false);
+    dateScroList->UpdateShow(shown, false);
     // The rows the list held go only after it shows the new ones.
     selDateInfo = nullptr;
     rows_ = std::move(fresh);

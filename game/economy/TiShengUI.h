@@ -22,7 +22,7 @@ public:
     static constexpr const char* LayoutFile = "tisheng";
 
     // The screen's layout (layouts/tisheng.xml), already loaded; may be null.
-    explicit TiShengUI(eng::Node* root = nullptr);
+    explicit TiShengUI(eng::Node* root);
     ~TiShengUI() override;
 
     eng::Text* targetnametext = nullptr;

@@ -16,7 +16,6 @@
 #include "people/PeopleInfo.h"
 
 WorkBoxUI::WorkBoxUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
-    if (!Root()) return;
     targetnametext = Part<eng::Text>("card/targetnametext");
     chenghutext = Part<eng::Text>("card/chenghutext");
     worknameText = Part<eng::Text>("card/worknameText");
@@ -43,7 +42,7 @@ void WorkBoxUI::Show() {
 void WorkBoxUI::UpdateInfo() {
     if (!targetPeo) targetPeo = GameContext::Player();
     PeopleInfo* p = targetPeo;
-    if (!p || !Root()) return;
+    if (!p) return;
     targetnametext->SetText(p->GetName());
     chenghutext->SetText(GuanXIUI::GetPeoChengHustr(p));
     WorkInfo* w = p->GetWorkInfo();

@@ -12,7 +12,7 @@ public:
     static constexpr const char* LayoutFile = "workbox";
 
     // The card's layout (layouts/workbox.xml), already loaded; may be null.
-    explicit WorkBoxUI(eng::Node* root = nullptr);
+    explicit WorkBoxUI(eng::Node* root);
 
     // The person shown; none shows the player.
     PeopleInfo* targetPeo = nullptr;

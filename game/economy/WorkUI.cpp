@@ -64,7 +64,6 @@ void ShowBox(const PopBoxInfo& info) {
 }  // namespace
 
 WorkUI::WorkUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
-    if (!Root()) return;
     const char* tabs[2] = {"tabs/markettab", "tabs/selftab"};
     for (int i = 0; i < 2; ++i) {
         functogarr[i] = Part<eng::Toggle>(tabs[i]);
@@ -117,11 +116,9 @@ void WorkUI::Init() {
     for (eng::Toggle* t : functogarr)
         if (t) t->SetIsOn(false, false);
     costlitiarr.fill(ActionStamina);
-    if (dateScroList) {
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
-    }
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
     canusetog = true;
     notusetog = true;
     ScreenBase::Init();
@@ -169,16 +166,16 @@ void WorkUI::UpdateInfo() {
     targetpeo = GameContext::Player();
     if (!targetpeo) return;
     SetText(learntext, LgManager::GetKeyValue(23, std::to_string(targetpeo->GetLearnLevel())));
-    if (canuseToggle) canuseToggle->SetIsOn(canusetog, false);
-    if (notuseToggle) notuseToggle->SetIsOn(notusetog, false);
+    canuseToggle->SetIsOn(canusetog, false);
+    notuseToggle->SetIsOn(notusetog, false);
     if (curindex == WorkNodeType_self) {
         ShowFlyBar(true);
-        if (workmarketNode) workmarketNode->SetActive(false);
-        if (myworknode) myworknode->SetActive(true);
+        workmarketNode->SetActive(false);
+        myworknode->SetActive(true);
         WorkInfo* w = targetpeo->GetWorkInfo();
         bool has = w && w->WorkId != WorkType_null;
-        if (noworknode) noworknode->SetActive(!has);
-        if (myworklistnode) myworklistnode->SetActive(has);
+        noworknode->SetActive(!has);
+        myworklistnode->SetActive(has);
         if (!has) return;
         SetText(worknameText, w->GetName());
         SetText(entryTimeText, w->GetGongLingStr());
@@ -196,8 +193,8 @@ void WorkUI::UpdateInfo() {
             SetText(costtextarr[i], LgManager::GetKeyValue(47, std::to_string(costlitiarr[i])));
         return;
     }
-    if (workmarketNode) workmarketNode->SetActive(true);
-    if (myworknode) myworknode->SetActive(false);
+    workmarketNode->SetActive(true);
+    myworknode->SetActive(false);
     std::vector<CellDataInfo*> all;
     if (WorkManager* m = Market()) {
         m->GetMarketWorkList(all);
@@ -213,7 +210,7 @@ void WorkUI::UpdateInfo() {
     }
     SetText(canusezhiweitext,
             LgManager::GetKeyValue(264, eng::Format("{0}/{1}", met, static_cast<int>(all.size()))));
-    if (dateScroList) dateScroList->UpdateShow(shown, false);
+    dateScroList->UpdateShow(shown, false);
     ShowFlyBar(false);
 }
 
@@ -223,10 +220,10 @@ void WorkUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
     PeopleInfo* p = targetpeo ? targetpeo : GameContext::Player();
     std::string terms;
     WorkManager::GetWorkTermStr(*w, p, false, terms);
-    cell->Part("name")->Get<eng::Text>()->SetText(w->GetName());
-    cell->Part("time")->Get<eng::Text>()->SetText(LgManager::GetKeyValue(99, WorkManager::GetWorkTimeStr(*w)));
-    cell->Part("wages")->Get<eng::Text>()->SetText(LgManager::GetKeyValue(22, CommonData::MoneySplit(w->GetWages())));
-    cell->Part("terms")->Get<eng::Text>()->SetText(LgManager::GetKeyValue(100, terms));
+    cell->Part<eng::Text>("name")->SetText(w->GetName());
+    cell->Part<eng::Text>("time")->SetText(LgManager::GetKeyValue(99, WorkManager::GetWorkTimeStr(*w)));
+    cell->Part<eng::Text>("wages")->SetText(LgManager::GetKeyValue(22, CommonData::MoneySplit(w->GetWages())));
+    cell->Part<eng::Text>("terms")->SetText(LgManager::GetKeyValue(100, terms));
 }
 
 void WorkUI::DateCellClick(CellDataInfo* dateInfo, int) {

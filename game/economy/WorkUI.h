@@ -28,7 +28,7 @@ public:
     static constexpr int ActionCount = 5;
 
     // The screen's layout (layouts/work.xml), already loaded; may be null.
-    explicit WorkUI(eng::Node* root = nullptr);
+    explicit WorkUI(eng::Node* root);
 
     WorkNodeType curindex = WorkNodeType_market;
     WorkInfo* selDateInfo = nullptr;

@@ -17,18 +17,15 @@
 #include "ui/ScroViewList.h"
 
 XiaoHeiWuUI::XiaoHeiWuUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
-    if (!Root()) return;
     timetext = Part<eng::Text>("panel/timetext");
     dateScroList = Part<ScroViewList>("list");
     OnClick("backbtn", [this] { BackClick(); });
 }
 
 void XiaoHeiWuUI::Init() {
-    if (dateScroList) {
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
-    }
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
     Hide();
 }
 
@@ -47,7 +44,6 @@ std::string XiaoHeiWuUI::TimeText(int endDay, int beginDay, int today) {
 
 void XiaoHeiWuUI::UpdateInfo() {
     targetpeo = GameContext::Player();
-    if (!Root()) return;
     if (targetpeo) {
         const XiaoHeiWuInfo* x = targetpeo->GetXiaoHeiWuInfo();
         timetext->SetText(TimeText(x->EndDay, x->BeginDay, GameContext::Today()));
@@ -65,13 +61,9 @@ void XiaoHeiWuUI::UpdateInfo() {
 void XiaoHeiWuUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
     auto* a = dynamic_cast<XiaoheiwuActivityInfo*>(dataInfo);
     if (!cell || !a) return;
-    auto set = [cell](const char* path, const std::string& text) {
-        if (eng::Node* n = cell->Part(path))
-            if (auto* t = n->Get<eng::Text>()) t->SetText(text);
-    };
-    set("name", a->GetName());
-    set("tili", LgManager::GetKeyValue(47, a->GetTiLi()));
-    set("des", a->GetDes());
+    cell->SetPartText("name", a->GetName());
+    cell->SetPartText("tili", LgManager::GetKeyValue(47, a->GetTiLi()));
+    cell->SetPartText("des", a->GetDes());
 }
 
 void XiaoHeiWuUI::DateCellClick(CellDataInfo* dateInfo, int) {

@@ -17,7 +17,7 @@ class ScroViewList;
 class XiaoHeiWuUI : public ScreenBase {
 public:
     static constexpr const char* LayoutFile = "xiaoheiwu";
-    explicit XiaoHeiWuUI(eng::Node* root = nullptr);
+    explicit XiaoHeiWuUI(eng::Node* root);
 
     eng::Text* timetext = nullptr;
     ScroViewList* dateScroList = nullptr;

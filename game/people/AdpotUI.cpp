@@ -32,7 +32,6 @@ constexpr int kMaxLivingChildren = 4;
 }  // namespace
 
 AdpotUI::AdpotUI(eng::Node* root) : ScreenBase(root, "adpot") {
-    if (!Root()) return;
     adpotttermstext = Part<eng::Text>("panel/adpotttermstext");
     costtilitext = Part<eng::Text>("costtilitext");
     OnClick("adpotbtn", [this] { AdpotClick(); });
@@ -65,8 +64,8 @@ void AdpotUI::UpdateInfo() {
         termsStr += eng::Format(wrap, LgManager::GetLgById(kFirstTermText + i)) + "\n";
     }
     costStr = eng::Format("({0} {1})", LgManager::GetLgById(47), kNeedTili);
-    if (adpotttermstext) adpotttermstext->SetText(termsStr);
-    if (costtilitext) costtilitext->SetText(costStr);
+    adpotttermstext->SetText(termsStr);
+    costtilitext->SetText(costStr);
 }
 
 void AdpotUI::AdpotClick() {

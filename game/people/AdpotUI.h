@@ -15,8 +15,8 @@ class AdpotUI : public ScreenBase {
 public:
     static constexpr int kConditionCount = 7;
     static constexpr int kNeedTili = 20;
-    // root: the loaded layout adpot.xml (null: no layout, as in tests).
-    explicit AdpotUI(eng::Node* root = nullptr);
+    // root: the loaded layout adpot.xml.
+    explicit AdpotUI(eng::Node* root);
 
     // Forgets the last child on offer, redraws and shows the stamina bar.
     void Show() override;
@@ -37,7 +37,7 @@ public:
     eng::Text* costtilitext = nullptr;
     PeopleInfo* childpeo = nullptr;
     std::array<bool, kConditionCount> isok{true, true, true, true, true, true, true};
-    // The texts last drawn (kept without a layout too).
+    // The texts last drawn.
     std::string termsStr;
     std::string costStr;
 };

@@ -204,7 +204,6 @@ void ChengHuUI::GetSunBeiList(PeopleInfo* targetinfo, std::vector<CellDataInfo*>
 }
 
 ChengHuUI::ChengHuUI(eng::Node* root) : ScreenBase(root, "chenghu") {
-    if (!Root()) return;
     guanxiNode = Part<eng::Text>("panel/guanxitext");
     chenghuNode = Part<eng::Text>("panel/chenghutext");
     for (int k = 0; k < KeyCount; ++k) OnClick("panel/keys/" + std::to_string(k), [this, k] { GuanXiClick(k); });
@@ -217,7 +216,7 @@ ChengHuUI::ChengHuUI(eng::Node* root) : ScreenBase(root, "chenghu") {
 void ChengHuUI::Init() {
     guanxitext.clear();
     chenghutext = "---";
-    if (guanxiNode) guanxiNode->SetText(guanxitext);
-    if (chenghuNode) chenghuNode->SetText(chenghutext);
+    guanxiNode->SetText(guanxitext);
+    chenghuNode->SetText(chenghutext);
     Hide();
 }

@@ -15,8 +15,8 @@ namespace eng { class Text; }
 
 class ChengHuUI : public ScreenBase {
 public:
-    // root: the loaded layout chenghu.xml (null: no layout, as in tests).
-    explicit ChengHuUI(eng::Node* root = nullptr);
+    // root: the loaded layout chenghu.xml.
+    explicit ChengHuUI(eng::Node* root);
 
     // The title of a relation; an empty text outside 1..35.
     static std::string GetChengHu(ChengHuType2 type, bool sex, bool isbig);

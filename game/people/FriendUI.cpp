@@ -42,18 +42,15 @@ bool IsLover(const PeopleInfo* p) { return p->TempChengHu == type_bf || p->TempC
 }  // namespace
 
 FriendUI::FriendUI(eng::Node* root) : ScreenBase(root, "friend") {
-    if (!Root()) return;
     dateScroList = Part<ScroViewList>("list");
     OnClick("backbtn", [this] { BackClick(); });
 }
 
 void FriendUI::Init() {
-    if (dateScroList) {
-        GuanXIUI::UsePersonRow(dateScroList);
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
-    }
+    GuanXIUI::UsePersonRow(dateScroList);
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
     ScreenBase::Init();
 }
 
@@ -67,7 +64,7 @@ void FriendUI::UpdateInfo() {
     shownList_.clear();
     GetPeoList(PeoPleGuanXi_qinglv, shownList_);
     GetPeoList(PeoPleGuanXi_friend, shownList_);
-    if (dateScroList) dateScroList->UpdateShow(shownList_, false);
+    dateScroList->UpdateShow(shownList_, false);
 }
 
 void FriendUI::GetPeoList(PeoPleGuanXi guanXi, std::vector<CellDataInfo*>& datelist) {

@@ -13,8 +13,8 @@ class ScroViewList;
 
 class FriendUI : public ScreenBase {
 public:
-    // root: the loaded layout friend.xml (null: no layout, as in tests).
-    explicit FriendUI(eng::Node* root = nullptr);
+    // root: the loaded layout friend.xml.
+    explicit FriendUI(eng::Node* root);
 
     void Init() override;
     // Opens refreshed, with the stamina bar.

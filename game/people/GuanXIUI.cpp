@@ -27,7 +27,6 @@
 namespace kit = PeopleScreenKit;
 
 GuanXIUI::GuanXIUI(eng::Node* root) : ScreenBase(root, "guanxi") {
-    if (!Root()) return;
     for (int i = 0; i < FunGuanXI_count; ++i) {
         functogarr[i] = Part<eng::Toggle>("funcnode/Panel_" + std::to_string(i) + "/Toggle");
         functogarr[i]->onValueChanged = [this, i](bool on) {
@@ -49,16 +48,12 @@ void GuanXIUI::UsePersonRow(ScroViewList* list) {
 }
 
 void GuanXIUI::Init() {
-    for (eng::Toggle* t : functogarr)
-        if (t) t->SetIsOn(false, false);
-    if (dateScroList) {
-        UsePersonRow(dateScroList);
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
-    }
-    deathHidden_ = false;
-    if (deathtog) deathtog->SetIsOn(false, false);
+    for (eng::Toggle* t : functogarr) t->SetIsOn(false, false);
+    UsePersonRow(dateScroList);
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
+    deathtog->SetIsOn(false, false);
     // The screen is not hidden here; its owner decides when it shows.
 }
 
@@ -89,11 +84,10 @@ void GuanXIUI::SetGuanXiFun(FunGuanXI guanxi) {
 
 void GuanXIUI::SelDeathState() {
     kit::Sound(SoundType_btn);
-    deathHidden_ = deathtog ? deathtog->IsOn() : !deathHidden_;
     UpdateInfo();
 }
 
-bool GuanXIUI::IsDeathHidden() const { return deathHidden_; }
+bool GuanXIUI::IsDeathHidden() const { return deathtog->IsOn(); }
 
 void GuanXIUI::UpdateInfo() {
     std::vector<CellDataInfo*> list;
@@ -103,10 +97,10 @@ void GuanXIUI::UpdateInfo() {
     for (CellDataInfo* c : list) {
         auto* p = static_cast<PeopleInfo*>(c);
         // the player's own row stays, even after death
-        if (deathHidden_ && p->IsDead() && !(self && p->PeoPleID == self->PeoPleID)) continue;
+        if (IsDeathHidden() && p->IsDead() && !(self && p->PeoPleID == self->PeoPleID)) continue;
         shownList_.push_back(c);
     }
-    if (dateScroList) dateScroList->UpdateShow(shownList_, false);
+    dateScroList->UpdateShow(shownList_, false);
 }
 
 void GuanXIUI::ChengHuClick() {
@@ -204,6 +198,8 @@ std::string GuanXIUI::GetPeoChengHustr(PeopleInfo* info) {
 }
 
 namespace {
+// The person row is filled part by part: a row made for a smaller list may
+// leave parts out.
 void SetOn(eng::Node* n, bool on) {
     if (n) n->SetActive(on);
 }
@@ -219,8 +215,8 @@ void GuanXIUI::OnPeopleUpdateCell(ScroViewCell* cell, CellDataInfo* dataInfo, in
     auto* gdm = GameManager::GameDataManager();
     PeopleInfo* self = gdm && gdm->FamilyM() ? gdm->FamilyM()->SelfInfo : nullptr;
 
-    eng::Node* jiehun = cell->Part("jiehun");
-    eng::Node* lianai = cell->Part("lianai");
+    eng::Node* jiehun = cell->TryPart("jiehun");
+    eng::Node* lianai = cell->TryPart("lianai");
     SetOn(jiehun, false);
     SetOn(lianai, false);
     if (p->Spouse()) {
@@ -229,13 +225,13 @@ void GuanXIUI::OnPeopleUpdateCell(ScroViewCell* cell, CellDataInfo* dataInfo, in
         std::vector<CellDataInfo*> lovers;
         if (p->GetLoversList(lovers) > 0) SetOn(lianai, true);
     }
-    SetText(cell->Part("baomu"),
+    SetText(cell->TryPart("baomu"),
             p->BaoMuType != BaoMuType_null ? DataEnum::GetBaoMuTempInfo(p->BaoMuType).name : std::string());
-    SetOn(cell->Part("xiaoheiwu"), p->IsEnterXiaoHeiWu());
-    SetText(cell->Part("text1"), p->GetName());
-    SetText(cell->Part("text1/chenghu"), GetPeoChengHustr(p));
-    SetOn(cell->Part("boy"), !p->Sex);
-    SetOn(cell->Part("gril"), p->Sex);
+    SetOn(cell->TryPart("xiaoheiwu"), p->IsEnterXiaoHeiWu());
+    SetText(cell->TryPart("text1"), p->GetName());
+    SetText(cell->TryPart("text1/chenghu"), GetPeoChengHustr(p));
+    SetOn(cell->TryPart("boy"), !p->Sex);
+    SetOn(cell->TryPart("gril"), p->Sex);
 
     std::string school;
     SchoolInfo* si = p->GetSchoolInfo();
@@ -255,19 +251,19 @@ void GuanXIUI::OnPeopleUpdateCell(ScroViewCell* cell, CellDataInfo* dataInfo, in
         LgManager::GetKeyValue(21, job), LgManager::GetKeyValue(22, CommonData::MoneySplit(p->GetWages())),
         LgManager::GetKeyValue(23, std::to_string(p->GetLearnLevel())),
         LgManager::GetKeyValue(24, std::to_string(self ? p->GetCofById(self->PeoPleID) : 0)));
-    SetText(cell->Part("text2"), text2);
+    SetText(cell->TryPart("text2"), text2);
 
-    SetOn(cell->Part("text1/chenghu/editname"),
+    SetOn(cell->TryPart("text1/chenghu/editname"),
           !IsHideEditName && (p->TempChengHu == type_self || p->TempChengHu == type_c));
-    if (eng::Node* show = cell->Part("show")) {
+    if (eng::Node* show = cell->TryPart("show")) {
         if (auto* img = show->Get<eng::Image>()) {
             bool lover = p->TempChengHu == type_bf || p->TempChengHu == type_gf;
             img->SetColor(lover ? eng::Color{243, 231, 254, 255} : eng::Color{239, 247, 248, 255});
         }
     }
-    SetOn(cell->Part("dead"), p->IsDead());
-    SetOn(cell->Part("huaiyun"), p->IsHuaiYun());
-    if (eng::Node* n = cell->Part("peoattrnode")) {
+    SetOn(cell->TryPart("dead"), p->IsDead());
+    SetOn(cell->TryPart("huaiyun"), p->IsHuaiYun());
+    if (eng::Node* n = cell->TryPart("peoattrnode")) {
         if (auto* attr = n->Get<PeoAttrNode>()) {
             attr->Init();
             attr->UpdatePeoAttr(p);
@@ -276,15 +272,15 @@ void GuanXIUI::OnPeopleUpdateCell(ScroViewCell* cell, CellDataInfo* dataInfo, in
     std::vector<GeneInfo*> genes;
     p->GetGeneList(genes);
     for (size_t i = 0; i < 5; ++i) {
-        eng::Node* slot = cell->Part("jiyin/Panel/Image_" + std::to_string(i));
+        eng::Node* slot = cell->TryPart("jiyin/Panel/Image_" + std::to_string(i));
         SetOn(slot, i < genes.size());
         if (slot && i < genes.size()) SetText(slot->TryFind("text"), genes[i]->GetName());
     }
     std::vector<TianFuInfo*> talents;
     p->GetTianFuList(talents);
-    SetOn(cell->Part("tianfu/nodata"), talents.empty());
+    SetOn(cell->TryPart("tianfu/nodata"), talents.empty());
     for (size_t i = 0; i < 5; ++i) {
-        eng::Node* slot = cell->Part("tianfu/Panel/Image_" + std::to_string(i));
+        eng::Node* slot = cell->TryPart("tianfu/Panel/Image_" + std::to_string(i));
         SetOn(slot, i < talents.size());
         if (slot && i < talents.size()) SetText(slot->TryFind("text"), talents[i]->GetName());
     }

@@ -21,8 +21,8 @@ struct PalyAdsInfo;
 
 class GuanXIUI : public ScreenBase {
 public:
-    // root: the loaded layout guanxi.xml (null: no layout, as in tests).
-    explicit GuanXIUI(eng::Node* root = nullptr);
+    // root: the loaded layout guanxi.xml.
+    explicit GuanXIUI(eng::Node* root);
 
     // Binds the tabs, the show-dead switch and the list; leaves the screen
     // as it is: its owner decides when it shows.
@@ -108,6 +108,5 @@ private:
     // A one-button result box whose answer refreshes the list.
     void ShowResultBox(const std::string& title, const std::string& des, int btnText = 27);
 
-    bool deathHidden_ = false;  // the flag while no switch is bound
     std::vector<CellDataInfo*> shownList_;
 };

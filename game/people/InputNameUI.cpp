@@ -11,7 +11,6 @@
 #include "people/PeopleInfo.h"
 
 InputNameUI::InputNameUI(eng::Node* root) : ScreenBase(root, "inputname") {
-    if (!Root()) return;
     fathernode = Part("panel/fathernode");
     mothernode = Part("panel/mothernode");
     followfather = Part<eng::Toggle>("panel/fathernode/Toggle");
@@ -47,7 +46,7 @@ void InputNameUI::Show(PeopleInfo* child, PeopleInfo* father, PeopleInfo* mother
     fatherinfo = father;
     motherinfo = mother;
     clickEvent = nullptr;
-    if (inputfield) inputfield->SetText(child->GetNamestr(), false);
+    inputfield->SetText(child->GetNamestr(), false);
     if (!father) {
         FollowSurName(1);
     } else if (!mother) {
@@ -55,8 +54,8 @@ void InputNameUI::Show(PeopleInfo* child, PeopleInfo* father, PeopleInfo* mother
     } else {
         FollowSurName(child->SurnameId == father->SurnameId ? 0 : 1);
     }
-    if (fathernode) fathernode->SetActive(father != nullptr);
-    if (mothernode) mothernode->SetActive(mother != nullptr);
+    fathernode->SetActive(father != nullptr);
+    mothernode->SetActive(mother != nullptr);
     Open();
 }
 
@@ -64,25 +63,23 @@ void InputNameUI::FollowSurName(int type) {
     PlayBtn();
     const bool father = type == 0;
     settingToggles_ = true;
-    if (followfather) followfather->SetIsOn(father, false);
-    if (followmother) followmother->SetIsOn(!father, false);
+    followfather->SetIsOn(father, false);
+    followmother->SetIsOn(!father, false);
     settingToggles_ = false;
-    // Kept in the fields too, so that the choice holds without a layout.
-    chosenFather_ = father;
     PeopleInfo* p = father ? fatherinfo : motherinfo;
-    if (surnameText) surnameText->SetText(p ? PeopleName::GetSurName(p->SurnameId) : "");
+    surnameText->SetText(p ? PeopleName::GetSurName(p->SurnameId) : "");
 }
 
 void InputNameUI::RandomName() {
     PlayBtn();
     if (!childinfo) return;
     curNameId = PeopleName::RandomName(childinfo->Sex);
-    if (inputfield) inputfield->SetText(PeopleName::GetName(childinfo->Sex, curNameId), false);
+    inputfield->SetText(PeopleName::GetName(childinfo->Sex, curNameId), false);
 }
 
 int InputNameUI::ChosenSurname() const {
     int sur = fatherinfo ? fatherinfo->SurnameId : 0;
-    if (!chosenFather_ && motherinfo) sur = motherinfo->SurnameId;
+    if (!followfather->IsOn() && motherinfo) sur = motherinfo->SurnameId;
     return sur;
 }
 
@@ -92,7 +89,7 @@ void InputNameUI::BtnClickEvent(int nType) {
         Hide();
         return;
     }
-    if (!childinfo || !inputfield) return;
+    if (!childinfo) return;
     const std::string typed = inputfield->GetText();
     if (typed.empty()) return;
     const std::string cleaned = GetNewStr(typed);

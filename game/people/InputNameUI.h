@@ -25,7 +25,7 @@ class InputNameUI : public ScreenBase {
 public:
     // The given-name field takes at most this many characters.
     static constexpr int kNameLimit = 10;
-    explicit InputNameUI(eng::Node* root = nullptr);
+    explicit InputNameUI(eng::Node* root);
 
     using ScreenBase::Show;
     void Hide() override;
@@ -64,5 +64,4 @@ private:
     int ChosenSurname() const;
     void PlayBtn() const;
     bool settingToggles_ = false;
-    bool chosenFather_ = true;
 };

@@ -14,7 +14,6 @@
 namespace kit = PeopleScreenKit;
 
 JiChengSelPeoUI::JiChengSelPeoUI(eng::Node* root) : ScreenBase(root, "jichengselpeo") {
-    if (!Root()) return;
     for (int i = 0; i < FunGuanXI_count; ++i) {
         functogarr[i] = Part<eng::Toggle>("funcnode/Panel_" + std::to_string(i) + "/Toggle");
         functogarr[i]->onValueChanged = [this, i](bool on) {
@@ -29,12 +28,10 @@ JiChengSelPeoUI::JiChengSelPeoUI(eng::Node* root) : ScreenBase(root, "jichengsel
 void JiChengSelPeoUI::Init() {
     for (eng::Toggle* t : functogarr)
         if (t) t->SetIsOn(false, false);
-    if (dateScroList) {
-        GuanXIUI::UsePersonRow(dateScroList);
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
-    }
+    GuanXIUI::UsePersonRow(dateScroList);
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
     // The screen is not hidden here; its owner decides when it shows.
 }
 
@@ -64,10 +61,10 @@ void JiChengSelPeoUI::UpdateInfo() {
     }
     if (rebuilt) {
         shownList_ = list;
-        if (dateScroList) dateScroList->UpdateShow(shownList_, false);
+        dateScroList->UpdateShow(shownList_, false);
     }
     jichengdestext = eng::Format(LgManager::GetLgById(321), JCNeedCof());
-    if (jichengdesNode) jichengdesNode->SetText(jichengdestext);
+    jichengdesNode->SetText(jichengdestext);
 }
 
 void JiChengSelPeoUI::SetGuanXiFun(FunGuanXI tab) {

@@ -15,8 +15,8 @@ class PeopleInfo;
 
 class JiChengSelPeoUI : public ScreenBase {
 public:
-    // root: the loaded layout jichengselpeo.xml (null: no layout, as in tests).
-    explicit JiChengSelPeoUI(eng::Node* root = nullptr);
+    // root: the loaded layout jichengselpeo.xml.
+    explicit JiChengSelPeoUI(eng::Node* root);
 
     // Binds the tabs and the list; leaves the screen as it is: its owner
     // decides when it shows.

@@ -14,19 +14,16 @@
 namespace kit = PeopleScreenKit;
 
 PeoPleListUI::PeoPleListUI(eng::Node* root) : ScreenBase(root, "peoplelist") {
-    if (!Root()) return;
     titletext = Part<eng::Text>("titletext");
     dateScroList = Part<ScroViewList>("list");
     OnClick("backbtn", [this] { BackClick(); });
 }
 
 void PeoPleListUI::Init() {
-    if (dateScroList) {
-        GuanXIUI::UsePersonRow(dateScroList);
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
-    }
+    GuanXIUI::UsePersonRow(dateScroList);
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
     ScreenBase::Init();
 }
 
@@ -37,12 +34,12 @@ void PeoPleListUI::Show() {
 
 void PeoPleListUI::Show(const PeopleListInfo& info) {
     commoninfo = info;
-    if (titletext) titletext->SetText(commoninfo.titleStr.empty() ? LgManager::GetLgById(127) : commoninfo.titleStr);
+    titletext->SetText(commoninfo.titleStr.empty() ? LgManager::GetLgById(127) : commoninfo.titleStr);
     Show();
 }
 
 void PeoPleListUI::UpdateInfo(bool b) {
-    if (dateScroList) dateScroList->UpdateShow(commoninfo.dateInfoList, b);
+    dateScroList->UpdateShow(commoninfo.dateInfoList, b);
 }
 
 void PeoPleListUI::DireUpdate() { UpdateInfo(false); }

@@ -26,8 +26,8 @@ struct PeopleListInfo {
 
 class PeoPleListUI : public ScreenBase {
 public:
-    // root: the loaded layout peoplelist.xml (null: no layout, as in tests).
-    explicit PeoPleListUI(eng::Node* root = nullptr);
+    // root: the loaded layout peoplelist.xml.
+    explicit PeoPleListUI(eng::Node* root);
 
     void Init() override;
     // Brings the list to the front and redraws it from the top.

@@ -45,7 +45,6 @@ XiangQinType VenueOf(const XiangQinInfo* info) { return info ? info->XiangQinTyp
 }  // namespace
 
 XiangQinJiaoUI::XiangQinJiaoUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
-    if (!Root()) return;
     zinvtitletext = Part<eng::Text>("zinvtitletext");
     dateScroList = Part<ScroViewList>("list");
     RowPart<eng::Text>("list", "name");
@@ -57,11 +56,9 @@ XiangQinJiaoUI::XiangQinJiaoUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
 XiangQinJiaoUI::~XiangQinJiaoUI() = default;
 
 void XiangQinJiaoUI::Init() {
-    if (dateScroList) {
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
-    }
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int t) { DateCellClick(d, t); };
     ScreenBase::Init();
 }
 
@@ -90,17 +87,15 @@ void XiangQinJiaoUI::UpdateInfo(bool b) {
     XiangQinManager::GetXiangQinTypeList(fresh);
     std::vector<CellDataInfo*> shown;
     for (auto& r : fresh) shown.push_back(r.get());
-    if (dateScroList) dateScroList->UpdateShow(shown, b);
+    dateScroList->UpdateShow(shown, b);
     // The venue last clicked stays selected across the rebuild.
     selDateInfo = nullptr;
     if (hadSel)
         for (auto& r : fresh)
             if (auto* v = dynamic_cast<XiangQinInfo*>(r.get()); v && v->XiangQinType == sel) selDateInfo = v;
     rows_ = std::move(fresh);
-    if (zinvtitletext) {
-        const bool self = !targetPeo || targetPeo->IsPlayer();
-        zinvtitletext->SetText(self ? "" : eng::Format(LgManager::GetLgById(362), targetPeo->GetName()));
-    }
+    const bool self = !targetPeo || targetPeo->IsPlayer();
+    zinvtitletext->SetText(self ? "" : eng::Format(LgManager::GetLgById(362), targetPeo->GetName()));
 }
 
 std::string XiangQinJiaoUI::CostText(const XiangQinInfo& info) {
@@ -114,8 +109,7 @@ void XiangQinJiaoUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* data) {
     if (!cell || !info) return;
     cell->SetPartText("name", info->GetName());
     cell->SetPartText("cost", CostText(*info));
-    if (eng::Node* n = cell->Part("icon"))
-        if (auto* img = n->Get<eng::Image>()) img->SetSprite(info->GetIcon());
+    cell->Part<eng::Image>("icon")->SetSprite(info->GetIcon());
 }
 
 int XiangQinJiaoUI::SuccessRate(XiangQinType type) {

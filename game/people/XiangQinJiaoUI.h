@@ -21,7 +21,7 @@ public:
     static constexpr const char* LayoutFile = "xiangqinjiao";
 
     // The screen's layout (layouts/xiangqinjiao.xml), already loaded; may be null.
-    explicit XiangQinJiaoUI(eng::Node* root = nullptr);
+    explicit XiangQinJiaoUI(eng::Node* root);
     ~XiangQinJiaoUI() override;
 
     eng::Text* zinvtitletext = nullptr;

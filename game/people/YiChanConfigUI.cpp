@@ -32,7 +32,6 @@ PeopleInfo* Self() {
 }  // namespace
 
 YiChanConfigUI::YiChanConfigUI(eng::Node* root) : ScreenBase(root, "yichan") {
-    if (!Root()) return;
     static const char* const rows[3] = {"rows/targetNode", "rows/spouceNode", "rows/otherchildNode"};
     for (int i = 0; i < 3; ++i) {
         const std::string path = rows[i];
@@ -104,14 +103,13 @@ void YiChanConfigUI::UpdateInfo(bool isinit) {
     jichengdestext = eng::Format("{0}\n{1}\n{2}", eng::Format(LgManager::GetLgById(244), CommonData::MoneySplit(m)),
                                  eng::Format(LgManager::GetLgById(245), rest), LgManager::GetLgById(246));
     chenghutext = GuanXIUI::GetPeoChengHustr(targetpeo);
-    if (chenghuNode) chenghuNode->SetText(chenghutext);
-    if (jichengdesNode) jichengdesNode->SetText(jichengdestext);
+    chenghuNode->SetText(chenghutext);
+    jichengdesNode->SetText(jichengdestext);
 }
 
 void YiChanConfigUI::UpdateCell(int row, const std::string& text, int share, int64_t amount) {
     rowShown[row] = !text.empty();
     rowNum[row] = rowShown[row] ? eng::Format("{0}% ({1})", share, CommonData::MoneySplit(amount)) : std::string();
-    if (!rowNode[row]) return;
     rowNode[row]->SetActive(rowShown[row]);
     if (!rowShown[row]) return;
     rowNameText[row]->SetText(text);
@@ -120,7 +118,7 @@ void YiChanConfigUI::UpdateCell(int row, const std::string& text, int share, int
 }
 
 void YiChanConfigUI::SliderClick(int type) {
-    if (type < 0 || type > 2 || !rowSlider[type]) return;
+    if (type < 0 || type > 2) return;
     SliderClick(type, static_cast<int>(rowSlider[type]->Value()));
 }
 

@@ -16,8 +16,8 @@ class PeopleInfo;
 
 class YiChanConfigUI : public ScreenBase {
 public:
-    // root: the loaded layout yichan.xml (null: no layout, as in tests).
-    explicit YiChanConfigUI(eng::Node* root = nullptr);
+    // root: the loaded layout yichan.xml.
+    explicit YiChanConfigUI(eng::Node* root);
 
     void Show() override;
     // Back: the same as cancel.
@@ -51,7 +51,7 @@ public:
     TempData jichengrate[3] = {TempData(true), TempData(true), TempData(true)};
     std::string jichengdestext;
     std::string chenghutext;
-    // The rows: targetNode, spouceNode, otherchildNode (null without a layout).
+    // The rows: targetNode, spouceNode, otherchildNode.
     eng::Node* rowNode[3] = {};
     eng::Text* rowNameText[3] = {};
     eng::Slider* rowSlider[3] = {};

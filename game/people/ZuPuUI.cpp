@@ -12,7 +12,6 @@
 #include "ui/UIScrollViewNode.h"
 
 ZuPuUI::ZuPuUI(eng::Node* root) : ScreenBase(root, "zupu") {
-    if (!Root()) return;
     numText = Part<eng::Text>("numText");
     swText = Part<eng::Text>("swText");
     auto* scroll = Part<eng::ScrollRect>("treepanel/scroll");

@@ -12,7 +12,7 @@ namespace eng { class Text; }
 
 class ZuPuUI : public ScreenBase {
 public:
-    explicit ZuPuUI(eng::Node* root = nullptr);
+    explicit ZuPuUI(eng::Node* root);
 
     void Init() override;
     void Show() override;

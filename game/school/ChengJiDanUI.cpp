@@ -25,7 +25,6 @@ std::string Pair(int a, int b) { return eng::Format("{0}/{1}", a, b); }
 }  // namespace
 
 ChengJiDanUI::ChengJiDanUI(eng::Node* root) : ScreenBase(root, "chengjidan") {
-    if (!Root()) return;
     finishDesText = Part<eng::Text>("panel/finishDesText");
     schooldesText = Part<eng::Text>("schooldesText");
     listnode = Part("panel/listnode");
@@ -120,8 +119,8 @@ void ChengJiDanUI::Show(PeopleInfo* _targetpeo, const std::vector<KaoShiResultIn
     if (gdm && gdm->RecordM())
         gdm->RecordM()->AddRecord(eng::Format(LgManager::GetLgById(79), targetSchool->GetName(), finishDes), 0);
     schoolDes = eng::Format(LgManager::GetLgById(252), targetSchool->GetName(), targetSchool->GetLvlDes());
-    if (finishDesText) finishDesText->SetText(finishDes);
-    if (schooldesText) schooldesText->SetText(schoolDes);
+    finishDesText->SetText(finishDes);
+    schooldesText->SetText(schoolDes);
     Show();
 }
 

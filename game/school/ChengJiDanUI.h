@@ -23,7 +23,7 @@ public:
     static constexpr int cellsize = 9;
 
     // root: the loaded layout "chengjidan" (null: a card without a panel, for tests).
-    explicit ChengJiDanUI(eng::Node* root = nullptr);
+    explicit ChengJiDanUI(eng::Node* root);
 
     eng::Text* finishDesText = nullptr;
     eng::Text* schooldesText = nullptr;

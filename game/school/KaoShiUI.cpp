@@ -30,7 +30,6 @@ void Put(eng::Text* t, const std::string& s) {
 }  // namespace
 
 KaoShiUI::KaoShiUI(eng::Node* root) : ScreenBase(root, "kaoshi") {
-    if (!Root()) return;
     titleText = Part<eng::Text>("titleText");
     subtitleText = Part<eng::Text>("subtitleText");
     finishNumText = Part<eng::Text>("finishNumText");
@@ -54,11 +53,9 @@ KaoShiUI::KaoShiUI(eng::Node* root) : ScreenBase(root, "kaoshi") {
 KaoShiUI::~KaoShiUI() = default;
 
 void KaoShiUI::Init() {
-    if (dateScroList) {
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate2 = [this](ScroViewCell* c, int type) { DateCellClick(c, type); };
-    }
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate2 = [this](ScroViewCell* c, int type) { DateCellClick(c, type); };
     ScreenBase::Init();
 }
 
@@ -83,28 +80,26 @@ void KaoShiUI::UpdateInfo(SchoolInfo* schoolinfo, int type, const std::string& t
         q->CurSelIndex = -1;
         items.push_back(q.get());
     }
-    if (dateScroList) dateScroList->UpdateShow(items, isreset);
+    dateScroList->UpdateShow(items, isreset);
     UpdateNum();
 }
 
 void KaoShiUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
     auto* info = dynamic_cast<KaoShiInfo*>(dataInfo);
     if (!cell || !info) return;
-    cell->Part("no.")->Get<eng::Text>()->SetText(eng::Format("{0}.", info->Number));
-    cell->Part("text1")->Get<eng::Text>()->SetText(info->GetName());
+    cell->Part<eng::Text>("no.")->SetText(eng::Format("{0}.", info->Number));
+    cell->Part<eng::Text>("text1")->SetText(info->GetName());
     for (int i = 0; i < 4; ++i) {
-        eng::Node* tog = cell->Part(std::string("answerlist/") + kLetters[i] + "/Toggle");
-        auto* t = tog->Get<eng::Toggle>();
+        auto* t = cell->Part<eng::Toggle>(std::string("answerlist/") + kLetters[i] + "/Toggle");
         t->SetIsOn(false, false);
         if (i == info->CurSelIndex) t->SetIsOn(true, false);
-        tog->Find("Label")->Get<eng::Text>()->SetText(eng::Format("{0}. {1}", kLetters[i], info->AnswerDes(i)));
+        cell->Part<eng::Text>(std::string("answerlist/") + kLetters[i] + "/Toggle/Label")->SetText(eng::Format("{0}. {1}", kLetters[i], info->AnswerDes(i)));
         // The chosen option's card is marked too.
-        if (auto* img = cell->Part(std::string("answerlist/") + kLetters[i])->Get<eng::Image>()) {
-            const bool chosen = i == info->CurSelIndex;
-            img->color = chosen ? kChosen : eng::colors::White;
-            img->borderColor = chosen ? kChosenBorder : kBorder;
-            img->borderWidth = chosen ? 4.0f : 2.0f;
-        }
+        auto* img = cell->Part<eng::Image>(std::string("answerlist/") + kLetters[i]);
+        const bool chosen = i == info->CurSelIndex;
+        img->color = chosen ? kChosen : eng::colors::White;
+        img->borderColor = chosen ? kChosenBorder : kBorder;
+        img->borderWidth = chosen ? 4.0f : 2.0f;
     }
 }
 
@@ -120,7 +115,7 @@ void KaoShiUI::ChooseAnswer(KaoShiInfo* info, int type) {
     selDateInfo = info;
     if (!info) return;
     if (type >= 0 && type <= 3) info->CurSelIndex = info->CurSelIndex == type ? -1 : type;
-    if (dateScroList) dateScroList->DireUpdate();
+    dateScroList->DireUpdate();
     UpdateNum();
 }
 
@@ -133,7 +128,7 @@ void KaoShiUI::UpdateNum() {
 }
 
 void KaoShiUI::Redraw() {
-    if (dateScroList) dateScroList->DireUpdate();
+    dateScroList->DireUpdate();
     UpdateNum();
 }
 

@@ -29,7 +29,7 @@ using FinishKaoShiDelegate = std::function<int(int correct)>;
 class KaoShiUI : public ScreenBase, public IShowingScreen {
 public:
     // root: the loaded layout "kaoshi" (null: a paper without a panel, for tests).
-    explicit KaoShiUI(eng::Node* root = nullptr);
+    explicit KaoShiUI(eng::Node* root);
     ~KaoShiUI() override;
 
     eng::Text* titleText = nullptr;

@@ -45,7 +45,6 @@ void CountAchievement(ChengJiuType t) {
 }  // namespace
 
 SchoolSelUI::SchoolSelUI(eng::Node* root) : ScreenBase(root, "schoolsel") {
-    if (!Root()) return;
     titletext = Part<eng::Text>("titletext");
     scoretext = Part<eng::Text>("scoretext");
     dateScroList = Part<ScroViewList>("list");
@@ -57,11 +56,9 @@ SchoolSelUI::SchoolSelUI(eng::Node* root) : ScreenBase(root, "schoolsel") {
 SchoolSelUI::~SchoolSelUI() = default;
 
 void SchoolSelUI::Init() {
-    if (dateScroList) {
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
-    }
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
     ScreenBase::Init();
 }
 
@@ -98,7 +95,7 @@ void SchoolSelUI::UpdateInfo() {
     Put(scoretext, scoreStr);
     std::vector<CellDataInfo*> items;
     for (auto& o : offers) items.push_back(o.get());
-    if (dateScroList) dateScroList->UpdateShow(items, false);
+    dateScroList->UpdateShow(items, false);
 }
 
 bool SchoolSelUI::ReachesLine(const SchoolInfo* offer) const {
@@ -110,11 +107,11 @@ bool SchoolSelUI::ReachesLine(const SchoolInfo* offer) const {
 void SchoolSelUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
     auto* offer = dynamic_cast<SchoolInfo*>(dataInfo);
     if (!cell || !offer) return;
-    cell->Part("text1")->Get<eng::Text>()->SetText(offer->GetName());
-    cell->Part("text2")->Get<eng::Text>()->SetText(
+    cell->Part<eng::Text>("text1")->SetText(offer->GetName());
+    cell->Part<eng::Text>("text2")->SetText(
         eng::Format("{0}\n{1}", LgManager::GetKeyValue(29, offer->GetLvlDes()),
                     LgManager::GetKeyValue(30, CommonData::MoneySplit(offer->GetXueFei()))));
-    auto* fsx = cell->Part("fsx")->Get<eng::Text>();
+    auto* fsx = cell->Part<eng::Text>("fsx");
     fsx->SetText("");
     if (offer->GetFSX() >= 1) {
         fsx->SetText(LgManager::GetKeyValue(253, offer->GetFSX()));

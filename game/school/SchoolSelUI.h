@@ -20,7 +20,7 @@ class ScroViewList;
 class SchoolSelUI : public ScreenBase {
 public:
     // root: the loaded layout "schoolsel" (null: a screen without a panel, for tests).
-    explicit SchoolSelUI(eng::Node* root = nullptr);
+    explicit SchoolSelUI(eng::Node* root);
     ~SchoolSelUI() override;
 
     eng::Text* titletext = nullptr;

@@ -31,7 +31,6 @@ void CountSupervision() {
 }  // namespace
 
 SchoolUI::SchoolUI(eng::Node* root) : ScreenBase(root, "school") {
-    if (!Root()) return;
     titletext = Part<eng::Text>("titletext");
     lvltext = Part<eng::Text>("info/lvltext");
     nianjitext = Part<eng::Text>("info/nianjitext");
@@ -46,11 +45,9 @@ SchoolUI::SchoolUI(eng::Node* root) : ScreenBase(root, "school") {
 }
 
 void SchoolUI::Init() {
-    if (dateScroList) {
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
-    }
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
     ScreenBase::Init();
 }
 
@@ -87,15 +84,15 @@ void SchoolUI::UpdateInfo() {
                         41, SchoolManager::GetSchoolGradeStr(targetSchool->GetSchLvl(), targetSchool->GetGrade())));
     Put(zhishitext, LgManager::GetKeyValue(23, std::to_string(targetpeo->GetLearnLevel())));
     targetSchool->GetCurLearnList(subjects);
-    if (dateScroList) dateScroList->UpdateShow(subjects, false);
+    dateScroList->UpdateShow(subjects, false);
 }
 
 void SchoolUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
     auto* s = dynamic_cast<SchoolLearnInfo*>(dataInfo);
     if (!cell || !s) return;
-    cell->Part("text1")->Get<eng::Text>()->SetText(s->GetName() + " ( " + std::to_string(s->GetLearnLevel()) + " )");
-    cell->Part("text3")->Get<eng::Text>()->SetText(LgManager::GetLgById(47) + std::to_string(s->GetTiLi()));
-    cell->Part("des")->Get<eng::Text>()->SetText(eng::Format(LgManager::GetLgById(287), s->GetName()));
+    cell->Part<eng::Text>("text1")->SetText(s->GetName() + " ( " + std::to_string(s->GetLearnLevel()) + " )");
+    cell->Part<eng::Text>("text3")->SetText(LgManager::GetLgById(47) + std::to_string(s->GetTiLi()));
+    cell->Part<eng::Text>("des")->SetText(eng::Format(LgManager::GetLgById(287), s->GetName()));
 }
 
 void SchoolUI::DateCellClick(CellDataInfo* dateInfo, int) {

@@ -18,7 +18,7 @@ class ScroViewList;
 class SchoolUI : public ScreenBase {
 public:
     // root: the loaded layout "school" (null: a screen without a panel, for tests).
-    explicit SchoolUI(eng::Node* root = nullptr);
+    explicit SchoolUI(eng::Node* root);
 
     eng::Text* titletext = nullptr;
     eng::Text* nianjitext = nullptr;

@@ -14,7 +14,6 @@
 #include "ui/ScroViewList.h"
 
 ZhuanYeSelUI::ZhuanYeSelUI(eng::Node* root) : ScreenBase(root, "zhuanyesel") {
-    if (!Root()) return;
     nametext = Part<eng::Text>("nametext");
     dateScroList = Part<ScroViewList>("list");
     RowPart<eng::Button>("list", "");
@@ -25,11 +24,9 @@ ZhuanYeSelUI::ZhuanYeSelUI(eng::Node* root) : ScreenBase(root, "zhuanyesel") {
 ZhuanYeSelUI::~ZhuanYeSelUI() = default;
 
 void ZhuanYeSelUI::Init() {
-    if (dateScroList) {
-        dateScroList->InitInfo();
-        dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
-        dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
-    }
+    dateScroList->InitInfo();
+    dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
+    dateScroList->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
     ScreenBase::Init();
 }
 
@@ -58,16 +55,16 @@ void ZhuanYeSelUI::UpdateInfo() {
         nameStr = eng::Format(LgManager::GetLgById(259), targetSchoolinfo->GetName(),
                               LgManager::GetWenLiKeStr(static_cast<KeMuType>(targetSchoolinfo->KeMuType)));
     }
-    if (nametext) nametext->SetText(nameStr);
+    nametext->SetText(nameStr);
     std::vector<CellDataInfo*> items;
     for (auto& r : rows) items.push_back(r.get());
-    if (dateScroList) dateScroList->UpdateShow(items, true);
+    dateScroList->UpdateShow(items, true);
 }
 
 void ZhuanYeSelUI::OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo) {
     auto* r = dynamic_cast<SchoolLearnInfo*>(dataInfo);
     if (!cell || !r) return;
-    cell->Part("name")->Get<eng::Text>()->SetText(r->GetName());
+    cell->Part<eng::Text>("name")->SetText(r->GetName());
 }
 
 void ZhuanYeSelUI::DateCellClick(CellDataInfo* dateInfo, int) {

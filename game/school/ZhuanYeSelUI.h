@@ -18,7 +18,7 @@ class ScroViewList;
 class ZhuanYeSelUI : public ScreenBase {
 public:
     // root: the loaded layout "zhuanyesel" (null: a screen without a panel, for tests).
-    explicit ZhuanYeSelUI(eng::Node* root = nullptr);
+    explicit ZhuanYeSelUI(eng::Node* root);
     ~ZhuanYeSelUI() override;
 
     eng::Text* nametext = nullptr;

@@ -22,7 +22,6 @@ using GameContext::Family;
 }  // namespace
 
 FlyUI::FlyUI(eng::Node* root) : ScreenBase(root, "fly") {
-    if (!Root()) return;
     testsaferect = Part("testsaferect");
     litiText = Part<eng::Text>("testsaferect/bar/litiText");
     OnClick("testsaferect/bar/addbtn", [this] { AddTiliClick(0); });
@@ -30,7 +29,6 @@ FlyUI::FlyUI(eng::Node* root) : ScreenBase(root, "fly") {
 
 void FlyUI::Init() {
     Hide();
-    if (!testsaferect) return;
     eng::Canvas* canvas = eng::Canvas::Main();
     if (!canvas) return;
     eng::Vec2 mn, mx;
@@ -49,9 +47,8 @@ void FlyUI::Show() {
 void FlyUI::UpdateInfo() {
     FamilyManager* fm = Family();
     int tili = fm ? fm->GetTili() : 0;
-    litiStr_ = LgManager::GetKeyValue(LgManager::GetLgById(46),
-                                      eng::Format("{0}/{1}", tili, FamilyManager::GetTiLiMax()));
-    if (litiText) litiText->SetText(litiStr_);
+    litiText->SetText(LgManager::GetKeyValue(LgManager::GetLgById(46),
+                                      eng::Format("{0}/{1}", tili, FamilyManager::GetTiLiMax())));
 }
 
 bool FlyUI::TiLiIsEngouth(int costtili, bool istips) {
@@ -108,3 +105,5 @@ void FlyUI::AddTiLiPlayAdsCallBack(PalyAdsInfo info) {
     }
     UpdateInfo();
 }
+
+const std::string& FlyUI::LitiStr() const { return litiText->GetText(); }

@@ -14,7 +14,7 @@ struct PalyAdsInfo;
 class FlyUI : public ScreenBase, public IStaminaBar {
 public:
     // The panel's layout (layouts/fly.xml), already loaded; may be null.
-    explicit FlyUI(eng::Node* root = nullptr);
+    explicit FlyUI(eng::Node* root);
 
     eng::Text* litiText = nullptr;
     eng::Node* testsaferect = nullptr;
@@ -31,9 +31,7 @@ public:
     int AddTiLiBoxClick(int index);
     void AddTiLiPlayAdsCallBack(PalyAdsInfo info);
 
-    // The shown text (also without a layout).
-    const std::string& LitiStr() const { return litiStr_; }
+    // The shown text.
+    const std::string& LitiStr() const;
 
-private:
-    std::string litiStr_;
 };

@@ -64,7 +64,6 @@ const eng::Color kGold = eng::Color::FromFloat(246 / 255.0f, 207 / 255.0f, 46 / 
 }  // namespace
 
 FuncUI::FuncUI(eng::Node* root) : ScreenBase(root, "func") {
-    if (!Root()) return;
     timeText = Part<eng::Text>("timeText");
     nametext = Part<eng::Text>("header/nametext");
     xingzuotext = Part<eng::Text>("header/xingzuotext");
@@ -128,22 +127,20 @@ FuncUI::~FuncUI() {
 
 void FuncUI::Init() {
     if (repostlist) repostlist->Init();
-    if (peoAttNode) peoAttNode->Init();
+    peoAttNode->Init();
     Hide();
     SetMask(false);
     // A daily task that reaches its goal lights the task dot.
     TaskInfo::onUpdateTaskYuanDian = [this](bool b) { UpdateTaskYuanDian(b); };
-    if (screentext) {
-        eng::Canvas* c = eng::Canvas::Main();
-        const int w = c ? c->ScreenWidth() : 0;
-        const int h = c ? c->ScreenHeight() : 0;
-        eng::Rect safe = c ? c->SafeArea() : eng::Rect{};
-        float match = Gm() ? Gm()->GetScreenFit().matchWidthOrHeight : 0.0f;
-        screentext->SetText(eng::Format(
-            "screensize = <{0},{1}>  \n saferect=<{2},{3},{4},{5}>\n 顶部异形 h={6} \n 底部异形 h={7}\n matchWidthOrHeight ={8}",
-            w, h, safe.x, safe.y, safe.w, safe.h, static_cast<float>(h) - safe.yMax(), safe.yMin(), match));
-    }
-    if (ceshitext) ceshitext->node()->SetActive(false);
+    eng::Canvas* c = eng::Canvas::Main();
+    const int w = c ? c->ScreenWidth() : 0;
+    const int h = c ? c->ScreenHeight() : 0;
+    eng::Rect safe = c ? c->SafeArea() : eng::Rect{};
+    float match = Gm() ? Gm()->GetScreenFit().matchWidthOrHeight : 0.0f;
+    screentext->SetText(eng::Format(
+        "screensize = <{0},{1}>  \n saferect=<{2},{3},{4},{5}>\n 顶部异形 h={6} \n 底部异形 h={7}\n matchWidthOrHeight ={8}",
+        w, h, safe.x, safe.y, safe.w, safe.h, static_cast<float>(h) - safe.yMax(), safe.yMin(), match));
+    ceshitext->node()->SetActive(false);
 }
 
 void FuncUI::Show() {
@@ -158,11 +155,8 @@ void FuncUI::Show() {
 }
 
 void FuncUI::SetMask(bool on) {
-    maskShown_ = on;
-    if (masktouch) {
-        masktouch->SetActive(on);
-        if (on) masktouch->SetAsLastSibling();
-    }
+    masktouch->SetActive(on);
+    if (on) masktouch->SetAsLastSibling();
 }
 
 // ---- drawing ----
@@ -177,10 +171,8 @@ void FuncUI::UpdateInfo() {
     for (eng::Text* t : {nametext, xingzuotext, agetext})
         if (t) t->color = kGold;
     SetText(xingzuotext, p->GetXingZuoName());
-    if (xingzuoimg) {
-        xingzuoimg->SetSprite(DataEnum::GetXZFile(p->GetXingZuo()));
-        xingzuoimg->label = p->GetXingZuoName();
-    }
+    xingzuoimg->SetSprite(DataEnum::GetXZFile(p->GetXingZuo()));
+    xingzuoimg->label = p->GetXingZuoName();
     SetText(agetext, eng::Format(LgManager::GetLgById(60), p->Age()));
     SetText(swtext, LgManager::GetKeyValue(LgManager::GetLgById(327), eng::ToText(d->familyM->GetShengWang())));
     SetText(deposittext, LgManager::GetKeyValue(LgManager::GetLgById(13), CommonData::MoneySplit(p->Deposit())));
@@ -196,7 +188,7 @@ void FuncUI::UpdateInfo() {
                           LgManager::GetKeyValue(LgManager::GetLgById(367), CommonData::MoneySplit(sum)));
     }
     SetText(postext, pos);
-    if (peoAttNode) peoAttNode->UpdatePeoAttr(p);
+    peoAttNode->UpdatePeoAttr(p);
     SetActive(boyhead, !p->Sex);
     SetActive(girlhead, p->Sex);
 }
@@ -480,3 +472,5 @@ void FuncUI::RebornEvent(RebornType type) {
     if (auto* s = Screen<NewLifeUI>(ScreenId_NewLifeUI)) s->Show();
     eng::Log::Info("RebornEvent: RebornType_newlife");
 }
+
+bool FuncUI::IsMaskShown() const { return masktouch->ActiveSelf(); }

@@ -17,7 +17,7 @@ class ReportList;
 class FuncUI : public ScreenBase, public IMainScreen {
 public:
     // The screen's layout (layouts/func.xml), already loaded; may be null.
-    explicit FuncUI(eng::Node* root = nullptr);
+    explicit FuncUI(eng::Node* root);
     ~FuncUI() override;
     FuncUI(const FuncUI&) = delete;
     FuncUI& operator=(const FuncUI&) = delete;
@@ -99,12 +99,11 @@ public:
     void JiChengSelClick(CellDataInfo* dateinfo, int type);
     void RebornEvent(RebornType type) override;
 
-    // Whether the touch mask is up (also without a layout).
-    bool IsMaskShown() const { return maskShown_; }
+    // Whether the touch mask is up.
+    bool IsMaskShown() const;
 
 private:
     static bool DotOn(const eng::Node* btnnode);
     void SetMask(bool on);
 
-    bool maskShown_ = false;
 };

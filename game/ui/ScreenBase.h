@@ -23,8 +23,7 @@
 //    screen, and the row's place is its Init order.
 // 3. Class: derive from ScreenBase, keep the class's own public members, and
 //    bind every part once in the constructor:
-//        explicit ZuPuUI(eng::Node* root = nullptr) : ScreenBase(root, "zupu") {
-//            if (!Root()) return;            // a screen without a layout (tests)
+//        explicit ZuPuUI(eng::Node* root) : ScreenBase(root, "zupu") {
 //            titleText = Part<eng::Text>("panel/title");
 //            OnClick("backbtn", [this] { BackClick(); });
 //        }
@@ -34,7 +33,9 @@
 //    use it without a guard. Init (at start-up) hides the screen: an override wires
 //    what needs the other screens and ends with ScreenBase::Init(). Show
 //    overrides call Open() and then redraw (UpdateInfo).
-// 4. Tests: tests/ui/ScreenBaseTest.cpp shows and hides every screen of the
+// 4. Tests: a screen is always made on its real layout; a test that drives
+//    one screen by hand builds it with testsupport::LaidOutScreen
+//    (tests/support/LaidOutScreen.h). tests/ui/ScreenBaseTest.cpp shows and hides every screen of the
 //    table through this base, and binds every built screen on copies of its
 //    layout that each lack one part; add your layout and class to its
 //    BuiltScreens() list. The screen's own behaviour goes in
@@ -58,8 +59,9 @@ using CommonClickDelegate = std::function<void(int)>;
 
 class ScreenBase : public IUIManager {
 public:
-    // root: the screen's loaded layout (null for a screen without one, as in
-    // tests); layoutName: its file under assets/layouts/ without ".xml".
+    // root: the screen's loaded layout (null only for the message box and the
+    // toast until AttachRoot); layoutName: its file under assets/layouts/
+    // without ".xml".
     ScreenBase(eng::Node* root, std::string layoutName);
     ScreenBase(const ScreenBase&) = delete;
     ScreenBase& operator=(const ScreenBase&) = delete;
@@ -81,7 +83,7 @@ protected:
     void Open();
     // The node at path below the root, or the component T on it; throws
     // eng::LayoutError naming the layout file and the path when either is
-    // missing (or when the screen has no layout).
+    // missing (or when the screen has no layout yet).
     eng::Node* Part(std::string_view path) const;
     template <class T>
     T* Part(std::string_view path) const {

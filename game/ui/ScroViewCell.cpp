@@ -26,10 +26,21 @@ void ScroViewCell::ClickEvent(int type) {
     }
 }
 
-eng::Node* ScroViewCell::Part(std::string_view path) const {
+eng::Node* ScroViewCell::TryPart(std::string_view path) const {
     if (!node()) return nullptr;
     if (path.empty() || path == ".") return node();
     return node()->TryFind(path);
+}
+
+eng::Node* ScroViewCell::Part(std::string_view path) const {
+    eng::Node* n = TryPart(path);
+    if (!n) Missing(path, "is missing");
+    return n;
+}
+
+void ScroViewCell::Missing(std::string_view path, const char* what) const {
+    throw eng::LayoutError(node() ? node()->Path() : std::string("row"), 0,
+                           "row part \"" + std::string(path) + "\" " + what);
 }
 
 namespace {
@@ -76,13 +87,12 @@ float ScroViewCell::FitToText() {
 }
 
 void ScroViewCell::SetPartText(std::string_view path, const std::string& text) const {
-    if (eng::Node* n = Part(path))
-        if (auto* t = n->Get<eng::Text>()) t->SetText(text);
+    Part<eng::Text>(path)->SetText(text);
 }
 
 void ScroViewCell::WireButtons() {
     for (const auto& [path, type] : buttonTypes) {
-        eng::Node* n = Part(path);
+        eng::Node* n = TryPart(path);
         eng::Button* b = n ? n->Get<eng::Button>() : nullptr;
         if (!b) {
             eng::Log::Error("ScroViewCell: no button \"" + path + "\" in row " + (node() ? node()->Path() : ""));

@@ -44,9 +44,21 @@ public:
     // Lays the row out for the text it was just filled with; its height.
     float FitToText();
 
-    // A part of the row by path, or nullptr (no log line).
+    // A part of the row by path ("" or "." for the row itself), or the
+    // component T on it. Every row is a copy of the list's template row,
+    // which its screen checks when it binds its layout, so a missing part is
+    // a fault of the layout: it throws eng::LayoutError naming the row and
+    // the path.
     eng::Node* Part(std::string_view path) const;
-    // Sets the text of the row's Text part at path (nothing when it has none).
+    template <class T>
+    T* Part(std::string_view path) const {
+        T* c = Part(path)->template Get<T>();
+        if (!c) Missing(path, "has no such widget");
+        return c;
+    }
+    // The same, or nullptr when the row has no such part.
+    eng::Node* TryPart(std::string_view path) const;
+    // Sets the text of the row's Text part at path.
     void SetPartText(std::string_view path, const std::string& text) const;
 
     // Lets layouts declare <Node component="ScroViewCell" buttons="..."/>.
@@ -55,6 +67,8 @@ public:
     static bool ParseButtonTypes(std::string_view text, std::vector<std::pair<std::string, int>>& out);
 
 private:
+    [[noreturn]] void Missing(std::string_view path, const char* what) const;
+
     bool isUse = false;
     // The row as the layout made it, taken at the first fit.
     struct Below {

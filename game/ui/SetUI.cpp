@@ -23,7 +23,6 @@ using GameContext::Player;
 }  // namespace
 
 SetUI::SetUI(eng::Node* root) : ScreenBase(root, "set") {
-    if (!Root()) return;
     qqnode = Part("panel/qqnode");
     scorenode = Part("panel/scorenode");
     versionText = Part<eng::Text>("panel/versionText");
@@ -52,27 +51,27 @@ void SetUI::Show() {
 }
 
 void SetUI::UpdateInfo(bool) {
-    if (versionText) versionText->SetText(CommonData::GetGameVersion());
+    versionText->SetText(CommonData::GetGameVersion());
     updating_ = true;
-    if (bgmTog) bgmTog->SetIsOn(MusicManager::GetBgmState());
-    if (btnTog) btnTog->SetIsOn(MusicManager::GetBtnState());
+    bgmTog->SetIsOn(MusicManager::GetBgmState());
+    btnTog->SetIsOn(MusicManager::GetBtnState());
     updating_ = false;
-    if (qqnode) qqnode->SetActive(true);
-    if (versionTipsText) versionTipsText->SetActive(false);
-    if (scorenode) scorenode->SetActive(false);
+    qqnode->SetActive(true);
+    versionTipsText->SetActive(false);
+    scorenode->SetActive(false);
 }
 
 void SetUI::SoundSetClick(int type) {
     // The click follows the button-sound setting as it was before the change.
     if (MusicManager::Instance) MusicManager::Instance->PlayMusic(SoundType_btn);
     if (type == 0) {
-        bool on = bgmTog ? bgmTog->IsOn() : !MusicManager::GetBgmState();
+        bool on = bgmTog->IsOn();
         if (MusicManager::Instance)
             MusicManager::Instance->SetBgmState(on);
         else
             eng::Prefs::SetInt(MusicManager::GetBgmKey(), on ? 1 : 0);
     } else {
-        bool on = btnTog ? btnTog->IsOn() : !MusicManager::GetBtnState();
+        bool on = btnTog->IsOn();
         MusicManager::SetBtnState(on);
     }
 }

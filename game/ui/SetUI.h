@@ -10,7 +10,7 @@ struct PalyAdsInfo;
 class SetUI : public ScreenBase {
 public:
     // The screen's layout (layouts/set.xml), already loaded; may be null.
-    explicit SetUI(eng::Node* root = nullptr);
+    explicit SetUI(eng::Node* root);
 
     eng::Node* qqnode = nullptr;
     eng::Node* scorenode = nullptr;

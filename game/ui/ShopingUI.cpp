@@ -17,7 +17,6 @@
 #include "people/FamilyManager.h"
 
 ShopingUI::ShopingUI(eng::Node* root) : ScreenBase(root, "shop") {
-    if (!Root()) return;
     for (int k = 0; k < ShopCount; ++k) OnClick("grid/" + std::to_string(k), [this, k] { ShopListClick(k); });
     OnClick("backbtn", [this] { BackClick(); });
 }

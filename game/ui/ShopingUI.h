@@ -11,7 +11,7 @@ public:
     static constexpr int ShopCount = 6;
 
     // The hub's layout (layouts/shop.xml), already loaded; may be null.
-    explicit ShopingUI(eng::Node* root = nullptr);
+    explicit ShopingUI(eng::Node* root);
 
     // Show (the base's) activates the hub and brings it to the front;
     // refreshes nothing.

@@ -4,6 +4,7 @@
 #include "economy/TaskUI.h"
 #include "engine/Random.h"
 #include "engine/Xml.h"
+#include "support/LaidOutScreen.h"
 
 TEST(DailyTasks, FreshListHoldsSeventeenTasksInOrder) {
     TaskManager m;
@@ -55,7 +56,7 @@ TEST(DailyTasks, IsHaveCanDoTask) {
 }
 
 TEST(DailyTasks, IsHaveCanDoTaskWithoutAGameIsFalse) {
-    TaskUI ui;
+    testsupport::LaidOutScreen<TaskUI> ui{"task"};
     EXPECT_FALSE(ui.IsHaveCanDoTask());
 }
 

@@ -14,6 +14,7 @@
 #include "ui/PopBoxUI.h"
 
 #include "EventWorld.h"
+#include "support/LaidOutScreen.h"
 
 namespace {
 constexpr int kDay = 2060 * 360 - 359;
@@ -21,7 +22,7 @@ constexpr int kDay = 2060 * 360 - 359;
 struct Family : EventWorld {
     PeopleInfo* spouse = nullptr;
     std::vector<PeopleInfo*> children;
-    YiChanConfigUI ui;
+    testsupport::LaidOutScreen<YiChanConfigUI> ui{"yichan"};
 
     Family(bool withSpouse, int nchildren, int64_t savings) : EventWorld(kDay) {
         SetPlayer(Make(false, 70));

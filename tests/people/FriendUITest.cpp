@@ -8,11 +8,12 @@
 #include "people/FamilyManager.h"
 #include "people/FriendUI.h"
 #include "support/ScriptedRandom.h"
+#include "support/LaidOutScreen.h"
 
 namespace {
 
 struct Friends : RelativesWorld {
-    FriendUI ui;
+    testsupport::LaidOutScreen<FriendUI> ui{"friend"};
     PeopleInfo* girl = nullptr;  // a lover
     PeopleInfo* pal = nullptr;   // a plain friend of the same sex
     PeopleInfo* lady = nullptr;  // a plain friend of the other sex

@@ -9,13 +9,14 @@
 #include "people/JiChengSelPeoUI.h"
 #include "people/YiChanConfigUI.h"
 #include "support/ScriptedRandom.h"
+#include "support/LaidOutScreen.h"
 
 namespace {
 
 // The player of 40 dies; his children are the son and the daughter.
 struct Heirs : RelativesWorld {
-    JiChengSelPeoUI picker;
-    YiChanConfigUI estate;
+    testsupport::LaidOutScreen<JiChengSelPeoUI> picker{"jichengselpeo"};
+    testsupport::LaidOutScreen<YiChanConfigUI> estate{"yichan"};
     PeopleInfo* picked = nullptr;
     PeopleInfo* grandchild = nullptr;
     PeopleInfo* nephew = nullptr;

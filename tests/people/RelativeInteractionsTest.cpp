@@ -5,14 +5,16 @@
 #include "core/LgManager.h"
 #include "core/RecordManager.h"
 #include "events/XiaoHeiWuInfo.h"
+#include "engine/ui/Widgets.h"
 #include "people/GuanXIUI.h"
 #include "people/TianFuInfo.h"
 #include "support/ScriptedRandom.h"
+#include "support/LaidOutScreen.h"
 
 namespace {
 
 struct Relatives : RelativesWorld {
-    GuanXIUI ui;
+    testsupport::LaidOutScreen<GuanXIUI> ui{"guanxi"};
     Relatives() { ui.Init(); }
     void Tap(PeopleInfo* p, FunGuanXI tab = FunGuanXI_home, int code = 0) {
         ui.SetGuanXiFun(tab);
@@ -41,7 +43,7 @@ TEST(RelativesScreen, HomeTabListsTheFamilyAndShowDeadHidesTheDeadButNeverThePla
     w.ui.Show();
     EXPECT_EQ(PeopleWorld::Titles(w.ui.ShownList()),
               (std::vector<std::string>{"爸爸", "妈妈", "妻子", "自己", "儿子", "儿媳妇", "女儿"}));
-    w.ui.SelDeathState();
+    w.ui.deathtog->OnClick();  // the show-dead switch tapped
     EXPECT_TRUE(w.ui.IsDeathHidden());
     EXPECT_EQ(PeopleWorld::Titles(w.ui.ShownList()),
               (std::vector<std::string>{"妈妈", "妻子", "自己", "儿子", "儿媳妇"}));
@@ -51,7 +53,7 @@ TEST(RelativesScreen, HomeTabListsTheFamilyAndShowDeadHidesTheDeadButNeverThePla
     // the switch keeps its state between openings; a second click shows the dead again
     w.ui.Show();
     EXPECT_TRUE(w.ui.IsDeathHidden());
-    w.ui.SelDeathState();
+    w.ui.deathtog->OnClick();  // the show-dead switch tapped
     EXPECT_EQ(w.ui.ShownList().size(), 7u);
 }
 

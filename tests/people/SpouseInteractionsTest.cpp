@@ -6,11 +6,12 @@
 #include "core/RecordManager.h"
 #include "people/GuanXIUI.h"
 #include "support/ScriptedRandom.h"
+#include "support/LaidOutScreen.h"
 
 namespace {
 
 struct Spouse : RelativesWorld {
-    GuanXIUI ui;
+    testsupport::LaidOutScreen<GuanXIUI> ui{"guanxi"};
     explicit Spouse(int children = 2) {
         ui.Init();
         for (PeopleInfo* p : {self, wife}) p->childrenList.clear();

@@ -22,6 +22,7 @@
 #include "school/ChengJiDanUI.h"
 #include "school/KaoShiUI.h"
 #include "school/SchoolInfo.h"
+#include "support/LaidOutScreen.h"
 
 namespace schooltest {
 
@@ -63,8 +64,8 @@ struct SchoolWorld {
 };
 
 struct SchoolScreensWorld : SchoolWorld {
-    KaoShiUI exam;
-    ChengJiDanUI card;
+    testsupport::LaidOutScreen<KaoShiUI> exam{"kaoshi"};
+    testsupport::LaidOutScreen<ChengJiDanUI> card{"chengjidan"};
 
     explicit SchoolScreensWorld(int age = 12) : SchoolWorld(age) {
         gm->RegisterScreen(ScreenId_KaoShiUI, &exam);

@@ -15,14 +15,15 @@
 #include "support/ScriptedRandom.h"
 #include "ui/LogUI.h"
 #include "ui/PopBoxUI.h"
+#include "support/LaidOutScreen.h"
 
 using schooltest::SchoolScreensWorld;
 
 namespace {
 struct Choice : SchoolScreensWorld {
-    SchoolSelUI sel;
-    ZhuanYeSelUI picker;
-    SchoolUI school;
+    testsupport::LaidOutScreen<SchoolSelUI> sel{"schoolsel"};
+    testsupport::LaidOutScreen<ZhuanYeSelUI> picker{"zhuanyesel"};
+    testsupport::LaidOutScreen<SchoolUI> school{"school"};
     PopBoxUI* box = nullptr;
     PeopleInfo* father = nullptr;
     PeopleInfo* mother = nullptr;

@@ -11,12 +11,13 @@
 #include "school/SchoolUI.h"
 #include "ui/LogUI.h"
 #include "ui/PopBoxUI.h"
+#include "support/LaidOutScreen.h"
 
 using schooltest::SchoolScreensWorld;
 
 namespace {
 struct Study : SchoolScreensWorld {
-    SchoolUI school;
+    testsupport::LaidOutScreen<SchoolUI> school{"school"};
     PopBoxUI* box = nullptr;
     explicit Study(int age = 8) : SchoolScreensWorld(age) {
         gm->RegisterScreen(ScreenId_SchoolUI, &school);

@@ -20,6 +20,7 @@
 #include "ui/PopBoxUI.h"
 
 #include "SchoolScreensWorld.h"
+#include "support/LaidOutScreen.h"
 
 namespace {
 using schooltest::kYearStart;
@@ -73,8 +74,8 @@ TEST(YearlySchoolStep, ThePlayerGraduatesThroughTheGraduationEvent) {
 
     // The graduation: the opening box, then a box and a paper per subject
     // (handed in at once), then the report card, whose button finishes.
-    KaoShiUI exam;
-    ChengJiDanUI card;
+    testsupport::LaidOutScreen<KaoShiUI> exam{"kaoshi"};
+    testsupport::LaidOutScreen<ChengJiDanUI> card{"chengjidan"};
     w.gm->RegisterScreen(ScreenId_KaoShiUI, &exam);
     w.gm->RegisterScreen(ScreenId_ChengJiDanUI, &card);
     PopBoxUI* box = w.gm->PopBoxUI();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "engine/ui/Widgets.h"
 #include "core/CellDataInfo.h"
 #include "ui/ScroViewList.h"
+#include "ui/ScroViewCell.h"
+#include "engine/ui/Layout.h"
 
 namespace {
 
@@ -302,4 +305,27 @@ TEST(ScroViewCell, ButtonListsParse) {
     EXPECT_FALSE(ScroViewCell::ParseButtonTypes("sel,btn:x,ok:2", out));
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].first, "ok");
+}
+
+// A row is a copy of its list's checked template, so a part it lacks is a
+// fault of the layout: the lookup says which row and which part, at once.
+TEST(ScroViewCell, APartTheRowLacksThrowsNamingTheRowAndThePath) {
+    eng::Node row("row");
+    auto* cell = row.AddComponent<ScroViewCell>();
+    row.AddChild("name")->AddComponent<eng::Text>();
+    EXPECT_EQ(cell->Part("."), &row);
+    EXPECT_NE(cell->Part<eng::Text>("name"), nullptr);
+    EXPECT_EQ(cell->TryPart("price"), nullptr);
+    for (const auto& [what, call] : std::vector<std::pair<std::string, std::function<void()>>>{
+             {"row part \"price\" is missing", [&] { cell->Part("price"); }},
+             {"row part \"name\" has no such widget", [&] { cell->Part<eng::Button>("name"); }},
+             {"row part \"price\" is missing", [&] { cell->SetPartText("price", "1"); }}}) {
+        try {
+            call();
+            ADD_FAILURE() << "no throw for " << what;
+        } catch (const eng::LayoutError& e) {
+            EXPECT_NE(std::string(e.what()).find(what), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("row"), std::string::npos) << e.what();
+        }
+    }
 }

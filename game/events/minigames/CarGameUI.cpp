@@ -16,7 +16,6 @@ constexpr float kCarTop = 600;
 }  // namespace
 
 CarGameUI::CarGameUI(eng::Node* root) : MiniGamePanel(root, LayoutFile) {
-    if (!Root()) return;
     car_left = CarNode(Part("road/car_left"));
     car_right = CarNode(Part("road/car_right"));
     Part<eng::Image>("road/car_left");
@@ -63,10 +62,8 @@ void CarGameUI::Init() {
     car_left.OffSetPos = {static_cast<float>(GetXPos(CarDir::car_left, car_offset)), kCarTop};
     car_right.NormalPos = {static_cast<float>(GetXPos(car_rigth, car_normal)), kCarTop};
     car_right.OffSetPos = {static_cast<float>(GetXPos(car_rigth, car_offset)), kCarTop};
-    if (Root()) {
-        carHeight = static_cast<int>(car_left.Node()->Height()) + 10;
-        zhangaiwuHeight = static_cast<int>(zhangaiwutemplate->Height()) + 10;
-    }
+    carHeight = static_cast<int>(car_left.Node()->Height()) + 10;
+    zhangaiwuHeight = static_cast<int>(zhangaiwutemplate->Height()) + 10;
     Hide();
 }
 
@@ -120,14 +117,12 @@ void CarGameUI::EnterState(SmallGameState state) {
             if (eng::Image* a = Arrow(t)) a->SetColor(kArrowUp);
         addIndex = 0;
         isNeedNewZhnagaiWu = true;
-        if (!Root()) return;
         readyNode->SetActive(true);
         titletext->SetActive(false);
         targetnode->SetActive(false);
         zhangaiwuRootNode->anchoredPosition.y = 0;
         distext->SetText("0m");
     } else if (state == SmallGameState::play) {
-        if (!Root()) return;
         readyNode->SetActive(false);
         titletext->SetActive(true);
         targetnode->SetActive(true);
@@ -155,7 +150,7 @@ void CarGameUI::GeneralZhangAiWu(CarDir cardir, std::vector<PosInfo>& poslist, i
     }
 }
 
-float CarGameUI::RoadPosition() const { return zhangaiwuRootNode ? zhangaiwuRootNode->anchoredPosition.y : 0; }
+float CarGameUI::RoadPosition() const { return zhangaiwuRootNode->anchoredPosition.y; }
 
 CarZhangAiWu* CarGameUI::TakeZhangAiWu() {
     for (auto& z : zhangaiwunodePool)
@@ -210,7 +205,6 @@ bool CarGameUI::IsPenZhuang(const std::vector<PosInfo>&, CarNode& car) {
 }
 
 void CarGameUI::PlayFrame() {
-    if (!Root()) return;
     if (isNeedNewZhnagaiWu) {
         int base = (addIndex + 1) * (zhangaiwuHeight + carHeight) + addIndex * 5000;
         GeneralMap(base + 1000, base + 6000);

@@ -17,7 +17,7 @@ namespace eng { class Image; class Text; enum class Key; }
 class CarGameUI : public MiniGamePanel {
 public:
     static constexpr const char* LayoutFile = "cargame";
-    explicit CarGameUI(eng::Node* root = nullptr);
+    explicit CarGameUI(eng::Node* root);
 
     CarNode car_left;
     CarNode car_right;

@@ -4,7 +4,6 @@
 #include "engine/ui/Widgets.h"
 
 GameResultUI::GameResultUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
-    if (!Root()) return;
     result_sure = Part("panel/result_sure");
     result_tryagain = Part("panel/result_tryagain");
     result_sucess = Part("panel/result_sucess");
@@ -27,7 +26,6 @@ void GameResultUI::Show() {
 }
 
 void GameResultUI::UpdateInfo() {
-    if (!Root()) return;
     result_tryagain->SetActive(!IsSuccess && TryNum != 0);
     result_sucess->SetActive(IsSuccess);
     result_fail->SetActive(!IsSuccess);

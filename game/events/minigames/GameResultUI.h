@@ -12,7 +12,7 @@ namespace eng { class Text; }
 class GameResultUI : public ScreenBase {
 public:
     static constexpr const char* LayoutFile = "gameresult";
-    explicit GameResultUI(eng::Node* root = nullptr);
+    explicit GameResultUI(eng::Node* root);
 
     GameResultInfo resultinfo;
     bool IsSuccess = false;

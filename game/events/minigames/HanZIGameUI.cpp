@@ -9,7 +9,6 @@
 #include "events/minigames/GameResultUI.h"
 
 HanZIGameUI::HanZIGameUI(eng::Node* root) : TimedMiniGame(root, LayoutFile) {
-    if (!Root()) return;
     cellsRootNode = Part("board/cells");
     btngrid = Part<eng::GridLayout>("board/cells");
     celltemplate = Part("board/celltemplate");
@@ -39,12 +38,11 @@ ShiLiCeShiInfo HanZIGameUI::RandomShiLiTest() {
 void HanZIGameUI::EnterState(SmallGameState state) {
     if (state == SmallGameState::ready) {
         CloseCells();
-        if (!Root()) return;
         readyNode->SetActive(true);
         sign_correct->SetActive(false);
         sign_error->SetActive(false);
     } else if (state == SmallGameState::play) {
-        if (Root()) readyNode->SetActive(false);
+        readyNode->SetActive(false);
         StartClock();
         ClearData();
         UpdateInfo();
@@ -56,18 +54,15 @@ void HanZIGameUI::EnterState(SmallGameState state) {
 }
 
 void HanZIGameUI::UpdateInfo() {
-    if (btngrid) btngrid->cellSize = {125, 125};
+    btngrid->cellSize = {125, 125};
     int p = eng::Random::Range(0, CellCount);
     ShiLiCeShiInfo pair = RandomShiLiTest();
     int f = eng::Random::Range(0, 100);
     for (int i = 0; i < CellCount; ++i) {
-        eng::Node* n = nullptr;
-        if (celltemplate) {
-            n = celltemplate->Clone(cellsRootNode);
-            n->SetName("cell" + std::to_string(i));
-            n->localScale = {1, 1};
-            n->SetActive(true);
-        }
+        eng::Node* n = celltemplate->Clone(cellsRootNode);
+        n->SetName("cell" + std::to_string(i));
+        n->localScale = {1, 1};
+        n->SetActive(true);
         auto cell = std::make_unique<HanZiInfo>(n);
         HanZiInfo* raw = cell.get();
         raw->IsCanClick = true;
@@ -85,8 +80,8 @@ void HanZIGameUI::UpdateInfo() {
         hanzinodelist.push_back(std::move(cell));
     }
     // The marks stay over the cells.
-    if (sign_correct) sign_correct->SetAsLastSibling();
-    if (sign_error) sign_error->SetAsLastSibling();
+    sign_correct->SetAsLastSibling();
+    sign_error->SetAsLastSibling();
 }
 
 void HanZIGameUI::HanZiClick(HanZiInfo* cell) {

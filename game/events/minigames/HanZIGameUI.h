@@ -15,7 +15,7 @@ class HanZIGameUI : public TimedMiniGame {
 public:
     static constexpr const char* LayoutFile = "hanzigame";
     static constexpr int CellCount = 64;
-    explicit HanZIGameUI(eng::Node* root = nullptr);
+    explicit HanZIGameUI(eng::Node* root);
 
     // The limit in seconds; Show sets 50, an opener may change it after Show.
     int GameTime = 50;

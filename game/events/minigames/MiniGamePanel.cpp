@@ -10,7 +10,6 @@ MiniGamePanel::MiniGamePanel(eng::Node* root, std::string layoutName) : ScreenBa
     frameToken_ = eng::FrameLoop::Add([this] {
         if (IsShowIng() && gamestate == SmallGameState::play) PlayFrame();
     });
-    if (!Root()) return;
     readyNode = Part("ready");
     OnClick("ready/box/startbtn", [this] { ReadyGo(); });
     OnClick("backbtn", [this] { BackClick(); });

@@ -16,7 +16,6 @@
 #include "people/PeopleInfo.h"
 
 TaoTuoGame::TaoTuoGame(eng::Node* root) : TimedMiniGame(root, LayoutFile) {
-    if (!Root()) return;
     cellsRootNode = Part("board/cells");
     btngrid = Part<eng::GridLayout>("board/cells");
     celltemplate = Part("board/celltemplate");
@@ -35,13 +34,10 @@ void TaoTuoGame::CreateGrid() {
     if (bgGridCellArr[0][0]) return;
     for (int r = 0; r < BoardSize; ++r) {
         for (int c = 0; c < BoardSize; ++c) {
-            eng::Node* n = nullptr;
-            if (celltemplate) {
-                n = celltemplate->Clone(cellsRootNode);
-                n->SetName("cell" + std::to_string(r * BoardSize + c));
-                n->localScale = {1, 1};
-                n->SetActive(true);
-            }
+            eng::Node* n = celltemplate->Clone(cellsRootNode);
+            n->SetName("cell" + std::to_string(r * BoardSize + c));
+            n->localScale = {1, 1};
+            n->SetActive(true);
             auto cell = std::make_unique<TaoTuoInfo>(n);
             TaoTuoInfo* raw = cell.get();
             raw->Row = r;
@@ -67,9 +63,9 @@ void TaoTuoGame::BackClick() {
 
 void TaoTuoGame::EnterState(SmallGameState state) {
     if (state == SmallGameState::ready) {
-        if (Root()) readyNode->SetActive(true);
+        readyNode->SetActive(true);
     } else if (state == SmallGameState::play) {
-        if (Root()) readyNode->SetActive(false);
+        readyNode->SetActive(false);
         StartClock();
         ClearData();
         UpdateInfo();
@@ -140,7 +136,7 @@ void TaoTuoGame::RandomPassInfo(int passid, int extid) {
     for (auto& row : bgGridCellArr)
         for (auto& cell : row) cell->UpdateInfo();
     // The cells stand at their final places before the marks follow them.
-    if (cellsRootNode) eng::ForceRebuildLayoutImmediate(cellsRootNode);
+    eng::ForceRebuildLayoutImmediate(cellsRootNode);
     PushStartCell(bgGridCellArr[start.row][start.col].get());
     MoveMark(endImg, bgGridCellArr[steps.back().row][steps.back().col].get());
 }
@@ -230,7 +226,7 @@ void TaoTuoGame::RemoveCell(TaoTuoInfo*) {
 void TaoTuoGame::UpdateSignPosInfo(TaoTuoInfo* cell) {
     if (cell && cell->CellType != Type_start) {
         MoveMark(signImg, cell);
-    } else if (signImg) {
+    } else {
         signImg->SetActive(false);
     }
 }

@@ -19,7 +19,7 @@ class TaoTuoGame : public TimedMiniGame {
 public:
     static constexpr const char* LayoutFile = "taotuogame";
     static constexpr int BoardSize = 10;
-    explicit TaoTuoGame(eng::Node* root = nullptr);
+    explicit TaoTuoGame(eng::Node* root);
 
     // One step of a generated path.
     struct ConfigInfo {

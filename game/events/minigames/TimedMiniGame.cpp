@@ -7,7 +7,6 @@
 #include "events/minigames/GameResultUI.h"
 
 TimedMiniGame::TimedMiniGame(eng::Node* root, std::string layoutName) : MiniGamePanel(root, std::move(layoutName)) {
-    if (!Root()) return;
     cdtext = Part<eng::Text>("cdtext");
 }
 
@@ -38,7 +37,6 @@ int TimedMiniGame::ElapsedSeconds() const {
 }
 
 void TimedMiniGame::ShowLeaveTime(int left) {
-    if (!cdtext) return;
     cdtext->SetText(left > 0 ? CommonData::TimeToStr(left) : "0");
 }
 
