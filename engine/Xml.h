@@ -4,11 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace eng {
+#include "engine/XmlFwd.h"
 
-using XmlDoc = pugi::xml_document;
-using XmlNode = pugi::xml_node;
-using XmlAttr = pugi::xml_attribute;
+namespace eng {
 
 // Parses a whole text; on failure returns false and fills `error` with the
 // reason and the byte offset.

@@ -34,6 +34,11 @@ public:
     static constexpr int YearNum = 360;   // days in a year
     static constexpr int MonthNum = 30;   // days in a month
     static constexpr int WeekNum = 7;     // days in a week
+    // Every day a game holds (today, a birth, a death, the end of a term)
+    // lies within -DayLimit..DayLimit: 100,000 years, past the life of any
+    // game, and small enough that sums and differences of days stay far
+    // inside int32. A save with a day outside it is refused.
+    static constexpr int32_t DayLimit = 100000 * YearNum;
 
     // ---- calendar ----
     static TimeInfo GetTimeInfo(int day);
@@ -51,6 +56,15 @@ public:
     // sex true = female.
     static int GetTuiXiuAge(bool sex) { return sex ? 50 : 60; }
     static int PeoAttrMax() { return 255; }
+    // Below this no rule takes an attribute: falls are a few points at a
+    // time and stop mattering at 0.
+    static constexpr int PeoAttrMin = -1000000;
+    // Savings (debts below 0) are held within -MoneyLimit..MoneyLimit, a sum
+    // far past any life's income, so that adding several of them cannot
+    // overflow.
+    static constexpr int64_t MoneyLimit = 1000000000000000LL;
+    // Knowledge (overall and per subject) grows by a few hundred a study.
+    static constexpr int64_t KnowledgeLimit = 1000000000000000LL;
     static int GetBeginYear() { return 2022; }
 
     // ---- random helpers ----
