@@ -1,13 +1,18 @@
 // The people of a seeded world lived for 200 years through heirs: how many
 // are alive and registered after 50, 100 and 200 years, how long one year
 // takes to settle, and how long the people and family sections take to save
-// and to open.
+// and to open, alone and as part of the whole game file; and the year of
+// crowds of generated persons.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "../tests/people/PeopleLongRun.h"
 #include "engine/Clock.h"
+#include "engine/Files.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -90,23 +95,61 @@ BENCHMARK(BM_PeopleOpen)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// A crowded world: the seeded family plus thousands of generated couples of
-// the family line, to see how a year's settling grows with the registry.
+// The whole game file of the 200-year world, as the game saves and opens it:
+// built and written to the data folder, then read back into the same
+// managers (the digest checked, every section parsed).
+void BM_WorldFileSave(benchmark::State& state) {
+    Grown& g = World();
+    testsupport::ScratchFolder folder("lifegame-bench");
+    eng::Files::SetDataFolder(folder.Path());
+    bool ok = true;
+    for (auto _ : state) ok = g.world->w.gdm->SaveFile() && ok;
+    if (!ok) state.SkipWithError("the game file was not written");
+    state.counters["bytes"] = static_cast<double>(g.world->w.gdm->BuildFileText().size());
+    eng::Files::SetDataFolder("");
+}
+BENCHMARK(BM_WorldFileSave)->Unit(benchmark::kMillisecond);
+
+void BM_WorldFileOpen(benchmark::State& state) {
+    Grown& g = World();
+    testsupport::ScratchFolder folder("lifegame-bench");
+    eng::Files::SetDataFolder(folder.Path());
+    g.world->w.gdm->SaveFile();
+    int result = 0;
+    for (auto _ : state) result = g.world->w.gdm->OpenGameFile();
+    if (result != 0) state.SkipWithError("the game file did not open");
+    state.counters["persons"] = g.world->w.pm->Count();
+    eng::Files::SetDataFolder("");
+}
+BENCHMARK(BM_WorldFileOpen)->Unit(benchmark::kMillisecond);
+
+// A crowded world: the seeded family plus generated couples of the family
+// line, about as many living persons as the argument, to see how a year's
+// settling grows with the registry. Each run starts from the same seed, so
+// the years measured are the same ones.
 void BM_PeopleSettleYearCrowd(benchmark::State& state) {
     LongRunWorld world(kSeed);
-    const int couples = static_cast<int>(state.range(0));
+    const int target = static_cast<int>(state.range(0));
     PeopleInfo* root = world.w.pm->GetPeopleInfo(world.w.fm->rootinfoKey);
-    for (int i = 0; i < couples; ++i) {
+    for (int couples = std::max(0, (target - world.Alive()) / 2); couples > 0; --couples) {
         PeopleInfo* a = FamilyManager::GeneralLover(world.w.gdm->Day, root);
         a->PeoClass = PeoClass_yes;
         PeopleInfo* b = FamilyManager::GeneralLover(world.w.gdm->Day, a);
         FamilyManager::JieHun(a, b);
         FamilyManager::ShanChu(root, a);
     }
+    const int alive = world.Alive();
     for (auto _ : state) world.LiveYear();
     state.counters["persons"] = world.w.pm->Count();
+    state.counters["alive_at_start"] = alive;
     state.counters["alive"] = world.Alive();
 }
-BENCHMARK(BM_PeopleSettleYearCrowd)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PeopleSettleYearCrowd)
+    ->Arg(150)
+    ->Arg(600)
+    ->Arg(2400)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

@@ -192,31 +192,43 @@ int InitWorkWages(int wages0, int wages1, int worklvl, eng::RandomGen& rng) {
     return c - c % 100;
 }
 
-void InitPetAttrValue(WorkTermInfo& info, PeoAttr attr, int v0, int vmax, int worklvl, eng::RandomGen& rng) {
+// Bound on one attribute at a job level.
+int InitPetAttrValue(int v0, int vmax, int worklvl, eng::RandomGen& rng) {
     float r = CommonData::NormalRand(static_cast<float>(v0), 1.0f, rng);
     float step = static_cast<float>(vmax - v0) / 30.0f;
     for (int i = 0; i < worklvl; ++i) r = r + CommonData::NormalRand(step, 1.0f, rng);
-    int v = std::min(RoundEven(r), CommonData::PeoAttrMax());
-    info.peopleattrlist.emplace_back(static_cast<int>(attr), v);
+    return std::min(RoundEven(r), CommonData::PeoAttrMax());
 }
 
-void InitTianfuValue(WorkTermInfo& info, int skillid, int worklvl) {
+// The skill level a skill job asks, and from job level 15 on the talent tied
+// to the skill with the talent level asked; draws nothing.
+struct SkillTerms {
+    int skilllvl = 0;
+    bool hastianfu = false;
+    int tianfu = 0;
+    int tianfulvl = 0;
+};
+
+SkillTerms InitTianfuValue(int skillid, int worklvl) {
+    SkillTerms r;
     int m = SkillManager::GetSkillMaxLvl(skillid);
     int q = m / 4;
     int c = 0;
     if (worklvl <= 14) {
         c = static_cast<int>(static_cast<float>(worklvl) / 15.0f * static_cast<float>(m - q) + static_cast<float>(q));
     } else {
-        int t = SkillManager::GetSkillTempInfo(skillid).tianfuid;
-        info.tianfulist.emplace_back(
-            t, static_cast<int>(static_cast<float>(worklvl - 15) / 15.0f *
-                                static_cast<float>(TianFuManager::GetTianFuMaxLvl())));
+        r.hastianfu = true;
+        r.tianfu = SkillManager::GetSkillTempInfo(skillid).tianfuid;
+        r.tianfulvl = static_cast<int>(static_cast<float>(worklvl - 15) / 15.0f *
+                                       static_cast<float>(TianFuManager::GetTianFuMaxLvl()));
         c = m;
     }
-    info.skilllist.emplace_back(skillid, std::min(m - 1, c));
+    r.skilllvl = std::min(m - 1, c);
+    return r;
 }
 
-void InitZhuanyeLearnValue(WorkTermInfo& info, int learntype, int worklvl, float v0, float v1, eng::RandomGen& rng) {
+// Knowledge of the major required at a job level.
+int InitZhuanyeLearnValue(int worklvl, float v0, float v1, eng::RandomGen& rng) {
     float a = static_cast<float>(SchoolManager::GetSchoolLearnLvlMax(5));
     float b = static_cast<float>(SchoolManager::GetSchoolLearnLvlMax(6));
     float c = static_cast<float>(SchoolManager::GetSchoolLearnLvlMax(7));
@@ -228,7 +240,62 @@ void InitZhuanyeLearnValue(WorkTermInfo& info, int learntype, int worklvl, float
         m30 = v1;
     }
     int x = static_cast<int>(CommonData::LinearFunc(0, 30, m0 * a, m30 * (a + b + c), static_cast<float>(worklvl)));
-    info.learnlist.emplace_back(learntype, x - x % 100);
+    return x - x % 100;
+}
+
+// Whether a person meets each kind of term (no person meets none but the
+// knowledge term of 0, which is never asked).
+struct TermTest {
+    const PeopleInfo* peo;
+    int workid;
+    bool Knowledge(int v) const { return peo && peo->GetLearnLevel() >= v; }
+    // The mercenary's conscience and fame are upper bounds.
+    bool IsUpperBound(PeoAttr at) const {
+        return workid == workType_skill_guyongbing && (at == PeoAttr_lx || at == PeoAttr_ms);
+    }
+    bool Attr(PeoAttr at, int v) const {
+        int have = peo ? peo->GetPeoAttr(at) : 0;
+        return IsUpperBound(at) ? have <= v : have >= v;
+    }
+    bool Skill(int skillid, int lvl) const {
+        SkillInfo* s = peo ? peo->GetSkillInfo(skillid) : nullptr;
+        return s && s->Level >= lvl;
+    }
+    bool Major(int learntype, int v) const {
+        SchoolInfo* si = peo ? peo->GetSchoolInfo() : nullptr;
+        SchoolLearnInfo* li = si ? si->GetLearnInfo(learntype) : nullptr;
+        return li && li->GetLearnLevel() >= v;
+    }
+    bool Talent(int tianfu, int lvl) const {
+        TianFuInfo* tf = peo ? peo->GetTianFu(static_cast<TianFuType>(tianfu)) : nullptr;
+        return tf && tf->GetTianFuLvl() >= lvl;
+    }
+};
+
+// Whether the person meets every term of the job at the level (the favour
+// term aside) and, with `paidNow` of 0 or more, would be paid more than that.
+// The terms come from the job's own generator in their usual order and the
+// check stops at the first one not met: no draw of the global generator is
+// involved, so stopping early changes nothing but the time taken.
+bool MeetsTerms(int workid, int worklvl, int seed, const PeopleInfo* peo, int64_t paidNow) {
+    const WorkAnchorInfo* a = WorkManager::GetWorkAnchorInfo(workid);
+    if (!a) return paidNow < 0;
+    const TermTest test{peo, workid};
+    if (a->skill != 0) {
+        SkillTerms st = InitTianfuValue(a->skill, worklvl);
+        if (!test.Skill(a->skill, st.skilllvl)) return false;
+        if (st.hastianfu && !test.Talent(st.tianfu, st.tianfulvl)) return false;
+    }
+    eng::RandomGen rng(seed);
+    int learnvalue = InitLearnValue(a->k0, a->k30, worklvl, rng);
+    if (learnvalue > 0 && !test.Knowledge(learnvalue)) return false;
+    int wages = InitWorkWages(a->w0, a->w30, worklvl, rng);
+    if (paidNow >= 0 && paidNow >= wages) return false;
+    for (const auto& at : a->attrs)
+        if (!test.Attr(at.attr, InitPetAttrValue(at.v0, at.v30, worklvl, rng))) return false;
+    if (a->skill == 0 && a->major != 0 && !test.Major(a->major, InitZhuanyeLearnValue(worklvl, a->m0, a->m30, rng)))
+        return false;
+    return true;
 }
 
 std::vector<WorkTempInfo> BuildNames(int first, int last, const char* firstname, const char* lastname) {
@@ -323,16 +390,16 @@ WorkTermInfo WorkManager::GetWorkTerminfo(int workid, int worklvl, eng::RandomGe
     const WorkAnchorInfo* a = GetWorkAnchorInfo(workid);
     if (!a) return info;
     if (a->skill != 0) {
-        InitTianfuValue(info, a->skill, worklvl);
-        info.learnvalue = InitLearnValue(a->k0, a->k30, worklvl, rng);
-        info.wages = InitWorkWages(a->w0, a->w30, worklvl, rng);
-        for (const auto& at : a->attrs) InitPetAttrValue(info, at.attr, at.v0, at.v30, worklvl, rng);
-        return info;
+        SkillTerms st = InitTianfuValue(a->skill, worklvl);
+        if (st.hastianfu) info.tianfulist.emplace_back(st.tianfu, st.tianfulvl);
+        info.skilllist.emplace_back(a->skill, st.skilllvl);
     }
     info.learnvalue = InitLearnValue(a->k0, a->k30, worklvl, rng);
     info.wages = InitWorkWages(a->w0, a->w30, worklvl, rng);
-    for (const auto& at : a->attrs) InitPetAttrValue(info, at.attr, at.v0, at.v30, worklvl, rng);
-    if (a->major != 0) InitZhuanyeLearnValue(info, a->major, worklvl, a->m0, a->m30, rng);
+    for (const auto& at : a->attrs)
+        info.peopleattrlist.emplace_back(static_cast<int>(at.attr), InitPetAttrValue(at.v0, at.v30, worklvl, rng));
+    if (a->skill == 0 && a->major != 0)
+        info.learnlist.emplace_back(a->major, InitZhuanyeLearnValue(worklvl, a->m0, a->m30, rng));
     return info;
 }
 
@@ -354,50 +421,41 @@ WorkTermInfo WorkManager::GetWorkTerminfo(const WorkInfo& work) {
 
 bool WorkManager::GetWorkTermStr(const WorkInfo& workInfo, PeopleInfo* peo, bool isaddmyd, std::string& termsStr) {
     WorkTermInfo t = GetWorkTerminfo(workInfo);
-    std::vector<std::string> items;
+    const TermTest test{peo, workInfo.WorkId};
     int unmet = 0;
-    auto add = [&](std::string item, bool ok) {
-        if (!ok) {
-            item = "<color=red>" + item + "</color>";
+    auto add = [&](const std::string& item, bool ok) {
+        termsStr += "「";
+        if (ok) {
+            termsStr += item;
+        } else {
+            termsStr += "<color=red>" + item + "</color>";
             ++unmet;
         }
-        items.push_back(std::move(item));
+        termsStr += "」";
     };
     if (isaddmyd) add(eng::Format("{0}{1}+", LgManager::GetLgById(151), t.bossmyd), workInfo.GetCOF() >= t.bossmyd);
-    if (t.learnvalue > 0)
-        add(eng::Format("{0}{1}+", LgManager::GetLgById(23), t.learnvalue),
-            peo && peo->GetLearnLevel() >= t.learnvalue);
+    if (t.learnvalue > 0) add(eng::Format("{0}{1}+", LgManager::GetLgById(23), t.learnvalue), test.Knowledge(t.learnvalue));
     for (const auto& d : t.peopleattrlist) {
         PeoAttr at = static_cast<PeoAttr>(d.v1);
-        int have = peo ? peo->GetPeoAttr(at) : 0;
-        bool maxbound = workInfo.WorkId == workType_skill_guyongbing && (at == PeoAttr_lx || at == PeoAttr_ms);
-        if (maxbound) add(eng::Format("{0}{1}-", DataEnum::PeoAttrName(at), d.v2), have <= d.v2);
-        else add(eng::Format("{0}{1}+", DataEnum::PeoAttrName(at), d.v2), have >= d.v2);
+        add(eng::Format(test.IsUpperBound(at) ? "{0}{1}-" : "{0}{1}+", DataEnum::PeoAttrName(at), d.v2), test.Attr(at, d.v2));
     }
-    for (const auto& d : t.skilllist) {
-        SkillInfo* s = peo ? peo->GetSkillInfo(d.v1) : nullptr;
+    for (const auto& d : t.skilllist)
         add(eng::Format("【{0}】{1}+", SkillManager::GetSkillName(d.v1), SkillManager::GetSkillLvlStr(d.v1, d.v2)),
-            s && s->Level >= d.v2);
-    }
-    for (const auto& d : t.learnlist) {
-        SchoolInfo* si = peo ? peo->GetSchoolInfo() : nullptr;
-        SchoolLearnInfo* li = si ? si->GetLearnInfo(d.v1) : nullptr;
+            test.Skill(d.v1, d.v2));
+    for (const auto& d : t.learnlist)
         add(eng::Format("《{0}》{1}{2}+", SchoolManager::GetSchoolActivityName(d.v1), LgManager::GetLgById(150), d.v2),
-            li && li->GetLearnLevel() >= d.v2);
-    }
-    for (const auto& d : t.tianfulist) {
-        TianFuInfo* tf = peo ? peo->GetTianFu(static_cast<TianFuType>(d.v1)) : nullptr;
+            test.Major(d.v1, d.v2));
+    for (const auto& d : t.tianfulist)
         add(eng::Format("{0}“{1}”+", LgManager::GetLgById(17),
                         TianFuManager::GetTianFuName(static_cast<TianFuType>(d.v1), d.v2)),
-            tf && tf->GetTianFuLvl() >= d.v2);
-    }
-    for (const auto& it : items) termsStr = eng::Format("{0}「{1}」", termsStr, it);
+            test.Talent(d.v1, d.v2));
     return unmet == 0;
 }
 
 bool WorkManager::IsFuHe(const WorkInfo& workinfo, PeopleInfo* targetpeo, bool isaddmyd) {
-    std::string scratch;
-    return GetWorkTermStr(workinfo, targetpeo, isaddmyd, scratch);
+    // the favour term first: it draws nothing
+    if (isaddmyd && workinfo.GetCOF() < WorkTermInfo::kBossMyd) return false;
+    return MeetsTerms(workinfo.WorkId, workinfo.GetLvl(), workinfo.Seed, targetpeo, -1);
 }
 
 std::string WorkManager::GetWorkTimeStr(const WorkInfo& workinfo) {
@@ -498,8 +556,8 @@ WorkInfo* WorkManager::FindWork(PeopleInfo* peo, const std::vector<int>& worktyp
         for (int lvl = 10; lvl >= 0; --lvl) {
             offer->SetLvl(lvl);
             if (eng::Random::Range(0, 100) >= 50) continue;
-            if (!IsFuHe(*offer, peo, false)) continue;
-            if (curwage >= offer->GetWages()) continue;
+            // the terms without the favour, and a better wage than now
+            if (!MeetsTerms(id, offer->GetLvl(), offer->Seed, peo, curwage)) continue;
             RecordWork(peo, peo->GetWorkInfo(), offer.get(), curtime);
             peo->GetWorkInfo()->CopyWork(*offer);
             peo->GetWorkInfo()->EntryTime = curtime.totalDay;

@@ -18,7 +18,8 @@ struct WorkTempInfo {
 // What a job asks and pays at one level; regenerated from id, level and seed.
 struct WorkTermInfo {
     int learnvalue = 0;  // overall knowledge required, 0 = none
-    int bossmyd = 100;   // boss favour required for the player's promotion
+    static constexpr int kBossMyd = 100;
+    int bossmyd = kBossMyd;  // boss favour required for the player's promotion (the same for every job)
     int wages = 0;       // monthly wage
     std::vector<Data_2> peopleattrlist;  // (PeoAttr, bound)
     std::vector<Data_2> skilllist;       // (SkillType, level)
