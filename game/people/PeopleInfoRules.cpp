@@ -71,6 +71,15 @@ void QueueTips(int day, const std::string& text, bool isforce, const std::string
     Queue(std::move(ev), isforce);
 }
 
+// The days on which a rule can do anything, tested before the rule is called:
+// on most days a person's rules end here.
+bool MayConceiveToday(const PeopleInfo& p, const TimeInfo& t) {
+    return p.Sex && t.day == PeopleManager::huaiyunday && p.HuaiYunTime <= 0 && p.TempIsCanHuaiYun;
+}
+bool IsLoveDay(const TimeInfo& t) { return t.day == PeopleManager::loverday || t.day == PeopleManager::marryday; }
+bool IsWorkDay(const TimeInfo& t) { return t.yearday == 359 || t.yearday == PeopleManager::workyearday; }
+bool IsPregnant(const PeopleInfo& p) { return p.Sex && p.HuaiYunTime > 0; }
+
 const PeoAttr kAttrs[PeoAttr_count] = {PeoAttr_qs, PeoAttr_zs, PeoAttr_yz, PeoAttr_lx,
                                        PeoAttr_jk, PeoAttr_ms, PeoAttr_xq};
 
@@ -143,23 +152,30 @@ void PeopleInfo::DailySettlement(const TimeInfo& curtime) {
 
     if (isadult) {
         BaoMuType = BaoMuType_null;
-        Check_HuaiYun(curtime);
-        if (DateOfDead > 0) return;
-        Check_Lover(curtime);
-        if (DateOfDead > 0) return;
-        Check_Work(curtime);
+        if (MayConceiveToday(*this, curtime)) {
+            Check_HuaiYun(curtime);
+            if (DateOfDead > 0) return;
+        }
+        if (IsLoveDay(curtime)) {
+            Check_Lover(curtime);
+            if (DateOfDead > 0) return;
+        }
+        if (IsWorkDay(curtime)) {
+            Check_Work(curtime);
+            if (DateOfDead > 0) return;
+        }
+    }
+    if (IsPregnant(*this)) {
+        Check_BirthChild(curtime);
+        // a mother who died in childbirth has no further rules today
         if (DateOfDead > 0) return;
     }
-    Check_BirthChild(curtime);
-    // a mother who died in childbirth has no further rules today
-    if (DateOfDead > 0) return;
     Check_XiaoheiWu(curtime);
 }
 
 bool PeopleInfo::Check_Work(const TimeInfo& curtime) {
     // nothing happens on the other days of the year
-    if (curtime.yearday != 359 && curtime.yearday != PeopleManager::workyearday) return false;
-    if (IsPlayer()) return false;
+    if (!IsWorkDay(curtime) || IsPlayer()) return false;
     const int today = curtime.totalDay;
     if (curtime.yearday == 359) {
         int64_t w = GetWages();
@@ -296,8 +312,7 @@ void PeopleInfo::DeadHandle(int curday, DeathType deattype) {
 // pregnancy and birth
 
 bool PeopleInfo::Check_HuaiYun(const TimeInfo& curtime) {
-    if (!Sex || curtime.day != PeopleManager::huaiyunday || HuaiYunTime > 0 || !TempIsCanHuaiYun || IsPlayer())
-        return false;
+    if (!MayConceiveToday(*this, curtime) || IsPlayer()) return false;
     const int today = curtime.totalDay;
     PeopleInfo* husband = Spouse();
     if (!husband) return false;
@@ -322,7 +337,7 @@ bool PeopleInfo::Check_HuaiYun(const TimeInfo& curtime) {
 }
 
 bool PeopleInfo::Check_BirthChild(const TimeInfo& curtime) {
-    if (!Sex || HuaiYunTime <= 0) return false;
+    if (!IsPregnant(*this)) return false;
     int due = HuaiYunTime + 270;
     if (curtime.totalDay < due) return false;
     std::vector<PeopleInfo*> list;
@@ -488,8 +503,7 @@ void PeopleInfo::TianFuYiChuan(PeopleInfo* f, PeopleInfo* m, PeopleInfo* c) {
 
 bool PeopleInfo::Check_Lover(const TimeInfo& curtime) {
     // nothing happens on the other days of the month
-    if (curtime.day != PeopleManager::loverday && curtime.day != PeopleManager::marryday) return false;
-    if (IsPlayer()) return false;
+    if (!IsLoveDay(curtime) || IsPlayer()) return false;
     const int today = curtime.totalDay;
     const int a = Age2(today);
     PeopleManager* pm = People();
