@@ -83,11 +83,13 @@ float CommonData::NormalRand(float u, float d, eng::RandomGen& rng) {
     return NormalRandFrom(u1, u2, u, d);
 }
 
-float CommonData::NormalRandFrom(float u1, float u2, float u, float d) {
+float CommonData::NormalRandFrom(float u1, float u2, float u, float d) { return StandardNormalFrom(u1, u2) * d + u; }
+
+float CommonData::StandardNormalFrom(float u1, float u2) {
     // The logarithm needs u1 in (0, 1]: a first draw of exactly 0 counts as 1
     // (no extra draw, so the number of draws stays two).
     if (!(u1 > 0.0f)) u1 = 1.0f;
-    return std::sqrt(-2.0f * std::log(u1)) * std::sin(u2 * 6.2831855f) * d + u;
+    return std::sqrt(-2.0f * std::log(u1)) * std::sin(u2 * 6.2831855f);
 }
 
 int CommonData::RandList(const std::vector<int>& ratelist) {

@@ -79,6 +79,9 @@ public:
     static float NormalRand(float u, float d, eng::RandomGen& rng);
     // The Box-Muller step on two uniform draws in [0, 1] (a u1 of 0 counts as 1).
     static float NormalRandFrom(float u1, float u2, float u, float d);
+    // Its standard normal part: NormalRandFrom(u1, u2, u, d) is exactly
+    // StandardNormalFrom(u1, u2) * d + u, so the part can be kept and scaled later.
+    static float StandardNormalFrom(float u1, float u2);
     // A weighted pick of an index (index 0 also wins a draw equal to the sum);
     // an empty list gives 0 without drawing.
     static int RandList(const std::vector<int>& ratelist);

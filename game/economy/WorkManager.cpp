@@ -165,13 +165,50 @@ const std::vector<WorkAnchorInfo>& Anchors() {
     return t;
 }
 
+// The normal draws behind a job's terms, in the order the builders make them.
+// Each standard normal is drawn from the generator once and kept: the terms of
+// every level of one job record come from the same seeded stream, read from
+// its start, so a search that tries one offer at several levels draws each
+// number once and only scales it again. A draw with a deviation of 0 or less
+// takes nothing from the stream, as NormalRand does.
+class TermDraws {
+public:
+    explicit TermDraws(eng::RandomGen& rng) : rng_(rng) {}
+    // Back to the first draw of the stream.
+    void Rewind() { pos_ = 0; }
+    // NormalRand(u, d) on the stream.
+    float Normal(float u, float d) {
+        if (d <= 0.0f) return u;
+        if (pos_ == kept_.size()) {
+            const float u1 = rng_.Range(0.0f, 1.0f);
+            const float u2 = rng_.Range(0.0f, 1.0f);
+            kept_.push_back(CommonData::StandardNormalFrom(u1, u2));
+        }
+        return kept_[pos_++] * d + u;
+    }
+
+private:
+    eng::RandomGen& rng_;
+    std::vector<float> kept_;
+    size_t pos_ = 0;
+};
+
+// A stream of its own for one seed.
+class SeededTermDraws : public TermDraws {
+public:
+    explicit SeededTermDraws(int seed) : TermDraws(rng_), rng_(seed) {}
+
+private:
+    eng::RandomGen rng_;
+};
+
 int RoundEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 // Knowledge requirement of a job level.
-int InitLearnValue(float v0, float v1, int worklvl, eng::RandomGen& rng) {
+int InitLearnValue(float v0, float v1, int worklvl, TermDraws& draws) {
     float base = static_cast<float>(SchoolManager::GetLearnLvlByXueLi(XueLi_benke, 1, 1));
-    float r0 = CommonData::NormalRand(v0, 0.01f * v0, rng);
-    float r1 = CommonData::NormalRand(v1, 0.01f * v1, rng);
+    float r0 = draws.Normal(v0, 0.01f * v0);
+    float r1 = draws.Normal(v1, 0.01f * v1);
     float k0 = r0, k30 = r1;
     if (r1 < r0) {
         k0 = v0;
@@ -182,10 +219,10 @@ int InitLearnValue(float v0, float v1, int worklvl, eng::RandomGen& rng) {
 }
 
 // Monthly wage of a job level.
-int InitWorkWages(int wages0, int wages1, int worklvl, eng::RandomGen& rng) {
+int InitWorkWages(int wages0, int wages1, int worklvl, TermDraws& draws) {
     float step = static_cast<float>(RoundEven(static_cast<float>(wages1 - wages0) / 30.0f));
-    float r = CommonData::NormalRand(static_cast<float>(wages0), 0.05f * static_cast<float>(wages0), rng);
-    for (int i = 0; i < worklvl; ++i) r = r + CommonData::NormalRand(step, 0.01f * step, rng);
+    float r = draws.Normal(static_cast<float>(wages0), 0.05f * static_cast<float>(wages0));
+    for (int i = 0; i < worklvl; ++i) r = r + draws.Normal(step, 0.01f * step);
     int c = static_cast<int>(r);
     if (c <= 4999) return c - c % 10;
     if (r < 10000.0f) return c - c % 50;
@@ -193,10 +230,10 @@ int InitWorkWages(int wages0, int wages1, int worklvl, eng::RandomGen& rng) {
 }
 
 // Bound on one attribute at a job level.
-int InitPetAttrValue(int v0, int vmax, int worklvl, eng::RandomGen& rng) {
-    float r = CommonData::NormalRand(static_cast<float>(v0), 1.0f, rng);
+int InitPetAttrValue(int v0, int vmax, int worklvl, TermDraws& draws) {
+    float r = draws.Normal(static_cast<float>(v0), 1.0f);
     float step = static_cast<float>(vmax - v0) / 30.0f;
-    for (int i = 0; i < worklvl; ++i) r = r + CommonData::NormalRand(step, 1.0f, rng);
+    for (int i = 0; i < worklvl; ++i) r = r + draws.Normal(step, 1.0f);
     return std::min(RoundEven(r), CommonData::PeoAttrMax());
 }
 
@@ -228,12 +265,12 @@ SkillTerms InitTianfuValue(int skillid, int worklvl) {
 }
 
 // Knowledge of the major required at a job level.
-int InitZhuanyeLearnValue(int worklvl, float v0, float v1, eng::RandomGen& rng) {
+int InitZhuanyeLearnValue(int worklvl, float v0, float v1, TermDraws& draws) {
     float a = static_cast<float>(SchoolManager::GetSchoolLearnLvlMax(5));
     float b = static_cast<float>(SchoolManager::GetSchoolLearnLvlMax(6));
     float c = static_cast<float>(SchoolManager::GetSchoolLearnLvlMax(7));
-    float r0 = CommonData::NormalRand(v0, 0.01f * v0, rng);
-    float r1 = CommonData::NormalRand(v1, 0.01f * v1, rng);
+    float r0 = draws.Normal(v0, 0.01f * v0);
+    float r1 = draws.Normal(v1, 0.01f * v1);
     float m0 = r0, m30 = r1;
     if (r1 < r0) {
         m0 = v0;
@@ -276,8 +313,9 @@ struct TermTest {
 // term aside) and, with `paidNow` of 0 or more, would be paid more than that.
 // The terms come from the job's own generator in their usual order and the
 // check stops at the first one not met: no draw of the global generator is
-// involved, so stopping early changes nothing but the time taken.
-bool MeetsTerms(int workid, int worklvl, int seed, const PeopleInfo* peo, int64_t paidNow) {
+// involved, so stopping early changes nothing but the time taken. `draws` is
+// the stream of the record's seed, read from its start.
+bool MeetsTerms(int workid, int worklvl, TermDraws& draws, const PeopleInfo* peo, int64_t paidNow) {
     const WorkAnchorInfo* a = WorkManager::GetWorkAnchorInfo(workid);
     if (!a) return paidNow < 0;
     const TermTest test{peo, workid};
@@ -286,14 +324,14 @@ bool MeetsTerms(int workid, int worklvl, int seed, const PeopleInfo* peo, int64_
         if (!test.Skill(a->skill, st.skilllvl)) return false;
         if (st.hastianfu && !test.Talent(st.tianfu, st.tianfulvl)) return false;
     }
-    eng::RandomGen rng(seed);
-    int learnvalue = InitLearnValue(a->k0, a->k30, worklvl, rng);
+    draws.Rewind();
+    int learnvalue = InitLearnValue(a->k0, a->k30, worklvl, draws);
     if (learnvalue > 0 && !test.Knowledge(learnvalue)) return false;
-    int wages = InitWorkWages(a->w0, a->w30, worklvl, rng);
+    int wages = InitWorkWages(a->w0, a->w30, worklvl, draws);
     if (paidNow >= 0 && paidNow >= wages) return false;
     for (const auto& at : a->attrs)
-        if (!test.Attr(at.attr, InitPetAttrValue(at.v0, at.v30, worklvl, rng))) return false;
-    if (a->skill == 0 && a->major != 0 && !test.Major(a->major, InitZhuanyeLearnValue(worklvl, a->m0, a->m30, rng)))
+        if (!test.Attr(at.attr, InitPetAttrValue(at.v0, at.v30, worklvl, draws))) return false;
+    if (a->skill == 0 && a->major != 0 && !test.Major(a->major, InitZhuanyeLearnValue(worklvl, a->m0, a->m30, draws)))
         return false;
     return true;
 }
@@ -389,17 +427,18 @@ WorkTermInfo WorkManager::GetWorkTerminfo(int workid, int worklvl, eng::RandomGe
     WorkTermInfo info(0);
     const WorkAnchorInfo* a = GetWorkAnchorInfo(workid);
     if (!a) return info;
+    TermDraws draws(rng);
     if (a->skill != 0) {
         SkillTerms st = InitTianfuValue(a->skill, worklvl);
         if (st.hastianfu) info.tianfulist.emplace_back(st.tianfu, st.tianfulvl);
         info.skilllist.emplace_back(a->skill, st.skilllvl);
     }
-    info.learnvalue = InitLearnValue(a->k0, a->k30, worklvl, rng);
-    info.wages = InitWorkWages(a->w0, a->w30, worklvl, rng);
+    info.learnvalue = InitLearnValue(a->k0, a->k30, worklvl, draws);
+    info.wages = InitWorkWages(a->w0, a->w30, worklvl, draws);
     for (const auto& at : a->attrs)
-        info.peopleattrlist.emplace_back(static_cast<int>(at.attr), InitPetAttrValue(at.v0, at.v30, worklvl, rng));
+        info.peopleattrlist.emplace_back(static_cast<int>(at.attr), InitPetAttrValue(at.v0, at.v30, worklvl, draws));
     if (a->skill == 0 && a->major != 0)
-        info.learnlist.emplace_back(a->major, InitZhuanyeLearnValue(worklvl, a->m0, a->m30, rng));
+        info.learnlist.emplace_back(a->major, InitZhuanyeLearnValue(worklvl, a->m0, a->m30, draws));
     return info;
 }
 
@@ -411,8 +450,9 @@ int WorkManager::GetWorkWages(int workid, int worklvl, int seed) {
 int WorkManager::GetWorkWages(int workid, int worklvl, eng::RandomGen& rng) {
     const WorkAnchorInfo* a = GetWorkAnchorInfo(workid);
     if (!a) return 0;
-    InitLearnValue(a->k0, a->k30, worklvl, rng);
-    return InitWorkWages(a->w0, a->w30, worklvl, rng);
+    TermDraws draws(rng);
+    InitLearnValue(a->k0, a->k30, worklvl, draws);
+    return InitWorkWages(a->w0, a->w30, worklvl, draws);
 }
 
 WorkTermInfo WorkManager::GetWorkTerminfo(const WorkInfo& work) {
@@ -455,7 +495,8 @@ bool WorkManager::GetWorkTermStr(const WorkInfo& workInfo, PeopleInfo* peo, bool
 bool WorkManager::IsFuHe(const WorkInfo& workinfo, PeopleInfo* targetpeo, bool isaddmyd) {
     // the favour term first: it draws nothing
     if (isaddmyd && workinfo.GetCOF() < WorkTermInfo::kBossMyd) return false;
-    return MeetsTerms(workinfo.WorkId, workinfo.GetLvl(), workinfo.Seed, targetpeo, -1);
+    SeededTermDraws draws(workinfo.Seed);
+    return MeetsTerms(workinfo.WorkId, workinfo.GetLvl(), draws, targetpeo, -1);
 }
 
 std::string WorkManager::GetWorkTimeStr(const WorkInfo& workinfo) {
@@ -553,11 +594,13 @@ WorkInfo* WorkManager::FindWork(PeopleInfo* peo, const std::vector<int>& worktyp
     int64_t curwage = peo->GetWages();
     for (int id : ids) {
         auto offer = CreateWorkInfo(id);
+        // every level of the offer is drawn from the offer's seed
+        SeededTermDraws draws(offer->Seed);
         for (int lvl = 10; lvl >= 0; --lvl) {
             offer->SetLvl(lvl);
             if (eng::Random::Range(0, 100) >= 50) continue;
             // the terms without the favour, and a better wage than now
-            if (!MeetsTerms(id, offer->GetLvl(), offer->Seed, peo, curwage)) continue;
+            if (!MeetsTerms(id, offer->GetLvl(), draws, peo, curwage)) continue;
             RecordWork(peo, peo->GetWorkInfo(), offer.get(), curtime);
             peo->GetWorkInfo()->CopyWork(*offer);
             peo->GetWorkInfo()->EntryTime = curtime.totalDay;
