@@ -12,6 +12,11 @@ const std::array<const char*, KaoShiBankFile::kBankCount>& KaoShiBankFile::BankN
     return names;
 }
 
+const std::array<size_t, KaoShiBankFile::kBankCount>& KaoShiBankFile::RowCounts() {
+    static const std::array<size_t, kBankCount> rows = {14, 63, 11, 34, 21, 52, 59, 37, 71, 97, 52, 89};
+    return rows;
+}
+
 namespace {
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {
@@ -35,10 +40,12 @@ int BankIndex(std::string_view name) {
     return -1;
 }
 
-}  // namespace
-
-bool KaoShiBankFile::Parse(std::string_view text, Banks& banks, int& badLine, std::string& reason) {
+// The reading shared by Parse and Read; header gets the line of each bank's
+// header (0: not listed) and lines the number of lines read.
+bool ParseText(std::string_view text, KaoShiBankFile::Banks& banks, int& badLine, std::string& reason,
+               std::array<int, KaoShiBankFile::kBankCount>& header, int& lines) {
     for (auto& b : banks) b.clear();
+    header.fill(0);
     badLine = 0;
     reason.clear();
     auto fail = [&](int line, std::string why) {
@@ -51,7 +58,6 @@ bool KaoShiBankFile::Parse(std::string_view text, Banks& banks, int& badLine, st
     // An editor's byte-order mark is not part of the first line.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
 
-    std::array<bool, kBankCount> seen{};
     int current = -1;  // the bank being read; -1 before the first header
     int lineNo = 0;
     size_t from = 0;
@@ -60,7 +66,7 @@ bool KaoShiBankFile::Parse(std::string_view text, Banks& banks, int& badLine, st
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(from, end - from);
         from = end + 1;
-        ++lineNo;
+        lines = ++lineNo;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (!eng::IsValidUtf8(line)) return fail(lineNo, "not UTF-8 text");
         if (line.empty()) continue;
@@ -69,21 +75,53 @@ bool KaoShiBankFile::Parse(std::string_view text, Banks& banks, int& badLine, st
             if (line.back() != ']') return fail(lineNo, "a bank header must end with ]");
             int idx = BankIndex(line.substr(1, line.size() - 2));
             if (idx < 0) return fail(lineNo, "no bank of that name");
-            if (seen[static_cast<size_t>(idx)]) return fail(lineNo, "the bank is listed twice");
-            seen[static_cast<size_t>(idx)] = true;
+            if (header[static_cast<size_t>(idx)] != 0) return fail(lineNo, "the bank is listed twice");
+            header[static_cast<size_t>(idx)] = lineNo;
             current = idx;
             continue;
         }
         if (current < 0) return fail(lineNo, "a question before the first bank header");
         std::vector<std::string_view> f = SplitTabs(line);
-        if (f.size() != 6) return fail(lineNo, eng::Format("{0} fields instead of 6", static_cast<int>(f.size())));
+        if (f.size() != 6 && f.size() != 7)
+            return fail(lineNo, eng::Format("{0} fields instead of 6 (or 7 with an author)", static_cast<int>(f.size())));
         for (size_t i = 0; i < 5; ++i)
             if (f[i].empty()) return fail(lineNo, i == 0 ? "an empty question" : "an empty option");
         if (f[5].size() != 1 || f[5][0] < '0' || f[5][0] > '3')
             return fail(lineNo, "the answer is not one of 0, 1, 2, 3");
         banks[static_cast<size_t>(current)].emplace_back(std::string(f[0]), std::string(f[1]), std::string(f[2]),
                                                          std::string(f[3]), std::string(f[4]), f[5][0] - '0',
-                                                         std::string());
+                                                         f.size() == 7 ? std::string(f[6]) : std::string());
+    }
+    return true;
+}
+
+}  // namespace
+
+bool KaoShiBankFile::Parse(std::string_view text, Banks& banks, int& badLine, std::string& reason) {
+    std::array<int, kBankCount> header{};
+    int lines = 0;
+    return ParseText(text, banks, badLine, reason, header, lines);
+}
+
+bool KaoShiBankFile::Read(std::string_view text, Banks& banks, int& badLine, std::string& reason) {
+    std::array<int, kBankCount> header{};
+    int lines = 0;
+    if (!ParseText(text, banks, badLine, reason, header, lines)) return false;
+    auto refuse = [&](int line, std::string why) {
+        for (auto& b : banks) b.clear();
+        badLine = line < 1 ? 1 : line;
+        reason = std::move(why);
+        return false;
+    };
+    bool anyBank = false;
+    for (int h : header) anyBank = anyBank || h > 0;
+    if (!anyBank) return refuse(lines, lines == 0 ? "the file is empty" : "the file holds no bank");
+    for (size_t i = 0; i < kBankCount; ++i)
+        if (header[i] == 0) return refuse(lines, eng::Format("bank {0} is missing", BankNames()[i]));
+    for (size_t i = 0; i < kBankCount; ++i) {
+        if (banks[i].size() != RowCounts()[i])
+            return refuse(header[i], eng::Format("bank {0} has {1} rows instead of {2}", BankNames()[i],
+                                                 static_cast<int>(banks[i].size()), static_cast<int>(RowCounts()[i])));
     }
     return true;
 }

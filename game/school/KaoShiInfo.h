@@ -20,7 +20,9 @@ public:
     // The option shown at position index (0..3) and the shown position of the right one.
     std::string AnswerDes(int index) const;
     int Answer() const;
-    bool IsCorrect() const { return Answer() == CurSelIndex; }
+    // An unanswered question (-1) is never right, not even when its row is
+    // gone and Answer() has no position to give either.
+    bool IsCorrect() const { return CurSelIndex >= 0 && Answer() == CurSelIndex; }
     std::string FileKey() const { return "skill"; }
     std::string Save() const { return ""; }
 };

@@ -35,16 +35,23 @@ const std::vector<KaoShiTempInfo>& BankAt(Bank b) {
     return s.banks[b];
 }
 
-}  // namespace
-
-bool KaoShiManager::LoadBanksText(std::string_view text, const std::string& fileName) {
+// Reads the banks from text; whole: it must be the game's whole file.
+bool Take(bool whole, std::string_view text, const std::string& fileName) {
     BankState& s = State();
     s.loaded = true;
     int line = 0;
     std::string reason;
-    if (KaoShiBankFile::Parse(text, s.banks, line, reason)) return true;
+    bool ok = whole ? KaoShiBankFile::Read(text, s.banks, line, reason)
+                    : KaoShiBankFile::Parse(text, s.banks, line, reason);
+    if (ok) return true;
     eng::Log::Error(eng::Format("question banks: {0} line {1}: {2}; every bank is left empty", fileName, line, reason));
     return false;
+}
+
+}  // namespace
+
+bool KaoShiManager::LoadBanksText(std::string_view text, const std::string& fileName) {
+    return Take(false, text, fileName);
 }
 
 bool KaoShiManager::LoadBanks() {
@@ -56,7 +63,7 @@ bool KaoShiManager::LoadBanks() {
         for (auto& b : s.banks) b.clear();
         return false;
     }
-    return LoadBanksText(text, eng::Resources::Folder() + "/" + KaoShiBankFile::Path());
+    return Take(true, text, eng::Resources::Folder() + "/" + KaoShiBankFile::Path());
 }
 
 const std::vector<KaoShiTempInfo>& KaoShiManager::kaoshiTempInfo_youeryuan_yuwen() { return BankAt(youeryuan_yuwen); }

@@ -34,9 +34,11 @@ public:
 
     // Reads the banks from the data file under the assets folder now (the
     // first use does it anyway). False, with one log line, when the file is
-    // missing or damaged: the banks are then empty.
+    // missing or damaged, or a bank is missing or not of its size: the banks
+    // are then empty.
     static bool LoadBanks();
-    // Reads the banks from a text as if it were the data file (tools and tests).
+    // Reads the banks from a text in the data file's form, taking the banks
+    // it lists at the sizes it gives them (tools and tests of small banks).
     static bool LoadBanksText(std::string_view text, const std::string& fileName);
 
     // The bank of a school and subject.

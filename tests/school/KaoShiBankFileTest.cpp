@@ -48,6 +48,32 @@ private:
     testsupport::ScratchFolder dir_;
 };
 
+// A file of every bank at its size; row r of bank b asks "b-r？" with the
+// answer r mod 4.
+std::string WholeFile() {
+    std::string text = "# every bank at its size\n";
+    for (size_t b = 0; b < KaoShiBankFile::kBankCount; ++b) {
+        text += std::string("[") + KaoShiBankFile::BankNames()[b] + "]\n";
+        for (size_t r = 0; r < KaoShiBankFile::RowCounts()[b]; ++r)
+            text += std::to_string(b) + "-" + std::to_string(r) + "？\ta\tb\tc\td\t" + std::to_string(r % 4) + "\n";
+    }
+    return text;
+}
+
+// The text with its 1-based line n taken out, or repeated.
+std::string WithoutLine(const std::string& text, int n, bool repeat = false) {
+    std::string out;
+    size_t from = 0;
+    for (int line = 1; from < text.size(); ++line) {
+        size_t end = text.find('\n', from);
+        std::string l = text.substr(from, end + 1 - from);
+        if (line != n || repeat) out += l;
+        if (line == n && repeat) out += l;
+        from = end + 1;
+    }
+    return out;
+}
+
 size_t TotalRows() {
     return KaoShiManager::kaoshiTempInfo_youeryuan_yuwen().size() + KaoShiManager::kaoshiTempInfo_xiaoxue_yuwen().size() +
            KaoShiManager::kaoshiTempInfo_xiaoxue_shuxue().size() + KaoShiManager::kaoshiTempInfo_xiaoxue_yingyu().size() +
@@ -89,7 +115,7 @@ TEST(BankFile, DamagedFileIsRefusedWholeAtTheLineItStopsAt) {
         {good + "[kaoshiTempInfo_xiaoxue_shuxue]\n", 3},                // the same bank twice
         {good + "[kaoshiTempInfo_benke_0\n", 3},                        // header not closed
         {good + "3+4=？\t5\t6\t7\t2\n", 3},                              // five fields
-        {good + "3+4=？\t5\t6\t7\t8\t2\t1\n", 3},                        // seven fields
+        {good + "3+4=？\t5\t6\t7\t8\t2\t1\t0\n", 3},                     // eight fields
         {good + "3+4=？\t5\t6\t7\t8\t4\n", 3},                           // answer past the options
         {good + "3+4=？\t5\t6\t7\t8\t-1\n", 3},
         {good + "3+4=？\t5\t6\t7\t8\tB\n", 3},
@@ -126,6 +152,9 @@ TEST(BankFile, MissingFileGivesEmptyBanksOneLogLineAndEmptyPapers) {
     stray.CurSchoolLearnType = Learn_math;
     EXPECT_EQ(stray.GetName(), "???");
     EXPECT_EQ(stray.AnswerDes(0), "???");
+    // Left unanswered, a question without its row is not right either.
+    stray.CurSelIndex = -1;
+    EXPECT_FALSE(stray.IsCorrect());
 }
 
 TEST(BankFile, DamagedFileGivesEmptyBanksAndOneLogLineNamingFileAndLine) {
@@ -140,16 +169,84 @@ TEST(BankFile, DamagedFileGivesEmptyBanksAndOneLogLineNamingFileAndLine) {
 
 TEST(BankFile, PapersAreDrawnFromTheFileRead) {
     BankFolder folder;
-    folder.Write(kFixture);
+    folder.Write(WholeFile());
     eng::LogCapture log;
     ASSERT_TRUE(folder.Load());
     EXPECT_TRUE(log.errors().empty());
-    EXPECT_EQ(TotalRows(), 3u);
+    EXPECT_EQ(TotalRows(), 600u);
     std::vector<std::unique_ptr<KaoShiInfo>> paper;
-    KaoShiManager::GetKaoShiList(102, Learn_math, paper, 0, 5);
-    ASSERT_EQ(paper.size(), 2u);
-    // A paper from a bank the file leaves out has no questions.
-    paper.clear();
-    KaoShiManager::GetKaoShiList(1, Learn_zonghelianxi, paper, 0, 3);
-    EXPECT_TRUE(paper.empty());
+    KaoShiManager::GetKaoShiList(102, Learn_math, paper, 0, 20);
+    ASSERT_EQ(paper.size(), 11u);
+    for (const auto& q : paper) EXPECT_EQ(q->GetName(), "2-" + std::to_string(q->TitleId) + "？");
+}
+
+TEST(BankFile, TheSeventhFieldIsTheRowsAuthor) {
+    KaoShiBankFile::Banks banks;
+    int line = 0;
+    std::string why;
+    ASSERT_TRUE(KaoShiBankFile::Parse("[kaoshiTempInfo_benke_0]\n"
+                                      "1+2=？\t1\t2\t3\t4\t2\t1\n"
+                                      "2+2=？\t1\t2\t3\t4\t3\t0\r\n"
+                                      "3+2=？\t4\t5\t6\t7\t1\n"
+                                      "4+2=？\t6\t5\t4\t3\t0\t\n",
+                                      banks, line, why))
+        << line << ": " << why;
+    ASSERT_EQ(banks[11].size(), 4u);
+    EXPECT_EQ(banks[11][0].author, "1");
+    EXPECT_EQ(banks[11][1].author, "0");
+    EXPECT_EQ(banks[11][1].answer, 3);
+    EXPECT_EQ(banks[11][2].author, "");
+    EXPECT_EQ(banks[11][3].author, "");
+}
+
+TEST(BankFile, TheGameFileHoldsEveryBankAtItsSizeOrIsRefusedNamingTheBank) {
+    const std::string whole = WholeFile();
+    KaoShiBankFile::Banks banks;
+    int line = 0;
+    std::string why;
+    ASSERT_TRUE(KaoShiBankFile::Read(whole, banks, line, why)) << line << ": " << why;
+    for (size_t b = 0; b < KaoShiBankFile::kBankCount; ++b) EXPECT_EQ(banks[b].size(), KaoShiBankFile::RowCounts()[b]);
+
+    // Line 2 is the first bank's header, 3..16 its 14 rows, 17 the second
+    // bank's header, 524 the last one's; the file has 613 lines.
+    const std::string cut = whole.substr(0, whole.rfind('\n', whole.size() - 2) + 1);
+    const std::string lastBank = std::string("[") + KaoShiBankFile::BankNames()[11] + "]";
+    struct Case {
+        const char* what;
+        std::string text;
+        int line;
+        std::string reason;
+    } cases[] = {
+        {"empty", "", 1, "the file is empty"},
+        {"only comments", "# nothing yet\n\n", 2, "the file holds no bank"},
+        {"cut short", cut, 524, "bank kaoshiTempInfo_benke_0 has 88 rows instead of 89"},
+        {"a header dropped", WithoutLine(whole, 17), 612, "bank kaoshiTempInfo_xiaoxue_yuwen is missing"},
+        {"a bank dropped", whole.substr(0, whole.find(lastBank)), 523, "bank kaoshiTempInfo_benke_0 is missing"},
+        {"a row twice", WithoutLine(whole, 5, true), 2, "bank kaoshiTempInfo_youeryuan_yuwen has 15 rows instead of 14"},
+        {"a row missing", WithoutLine(whole, 18), 17, "bank kaoshiTempInfo_xiaoxue_yuwen has 62 rows instead of 63"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(KaoShiBankFile::Read(c.text, banks, line, why)) << c.what;
+        EXPECT_EQ(line, c.line) << c.what;
+        EXPECT_EQ(why, c.reason) << c.what;
+        for (const auto& b : banks) EXPECT_TRUE(b.empty()) << c.what;
+    }
+}
+
+TEST(BankFile, AGameFileOfTheWrongSizeOrEmptyIsLoggedInOneLineAndLeavesNoBank) {
+    struct Case {
+        std::string text, logged;
+    } cases[] = {
+        {WithoutLine(WholeFile(), 17), "line 612: bank kaoshiTempInfo_xiaoxue_yuwen is missing"},
+        {"", "line 1: the file is empty"},
+    };
+    for (const Case& c : cases) {
+        BankFolder folder;
+        folder.Write(c.text);
+        eng::LogCapture log;
+        EXPECT_FALSE(folder.Load());
+        EXPECT_EQ(TotalRows(), 0u);
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_NE(log.errors()[0].find(folder.FilePath() + " " + c.logged), std::string::npos) << log.errors()[0];
+    }
 }
