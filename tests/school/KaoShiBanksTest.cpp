@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/Format.h"
 
 #include "engine/Log.h"
 #include "school/KaoShiBankFile.h"
@@ -66,6 +70,52 @@ const std::vector<FixedRow>& FixedRows() {
     return rows;
 }
 
+// The letters, digits and Chinese characters of a text, lower-cased, with
+// subscript digits as plain ones ("H₂O" reads as "h2o"): what is left when
+// punctuation and spacing are set aside.
+std::u16string Bare(const std::string& text) {
+    std::u16string out;
+    for (char16_t c : eng::ToUtf16(text)) {
+        if (c >= u'A' && c <= u'Z') out += static_cast<char16_t>(c - u'A' + u'a');
+        else if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || (c >= 0x4E00 && c <= 0x9FFF)) out += c;
+        else if (c >= 0x2080 && c <= 0x2089) out += static_cast<char16_t>(u'0' + (c - 0x2080));
+    }
+    return out;
+}
+
+// Share of the two texts' character pairs that they have in common (0..1).
+double PairOverlap(const std::u16string& a, const std::u16string& b) {
+    auto pairs = [](const std::u16string& s) {
+        std::set<std::u16string> p;
+        for (size_t i = 0; i + 1 < s.size(); ++i) p.insert(s.substr(i, 2));
+        if (p.empty()) p.insert(s);
+        return p;
+    };
+    std::set<std::u16string> pa = pairs(a), pb = pairs(b);
+    size_t common = 0;
+    for (const auto& x : pa) common += pb.count(x);
+    return static_cast<double>(common) / static_cast<double>(pa.size() + pb.size() - common);
+}
+
+std::string Trimmed(const std::string& s) {
+    size_t from = s.find_first_not_of(" \t");
+    size_t to = s.find_last_not_of(" \t");
+    return from == std::string::npos ? "" : s.substr(from, to - from + 1);
+}
+
+struct Row {
+    const char* bank;
+    size_t index;
+    const KaoShiTempInfo* q;
+};
+
+std::vector<Row> AllRows() {
+    std::vector<Row> rows;
+    for (const auto& b : kBanks)
+        for (size_t r = 0; r < b.bank().size(); ++r) rows.push_back({b.name, r, &b.bank()[r]});
+    return rows;
+}
+
 }  // namespace
 
 TEST(GameBanks, TheFileReadsWithoutComplaintAndHoldsSixHundredRows) {
@@ -89,7 +139,6 @@ TEST(GameBanks, EveryRowHasOneRightOptionAmongFourDistinctOnesAndNoQuestionTwice
             const KaoShiTempInfo& q = rows[r];
             EXPECT_GE(q.answer, 0) << b.name << " " << r;
             EXPECT_LE(q.answer, 3) << b.name << " " << r;
-            EXPECT_EQ(q.author, "") << b.name << " " << r;
             EXPECT_TRUE(questions.insert(q.name).second) << b.name << " asks twice: " << q.name;
             ASSERT_EQ(q.answerlist.size(), 4u);
             std::set<std::string> options(q.answerlist.begin(), q.answerlist.end());
@@ -108,5 +157,39 @@ TEST(GameBanks, TheGivenRowsStandAtTheirRows) {
         EXPECT_EQ(q.name, f.text.name) << f.row;
         EXPECT_EQ(q.answerlist, f.text.answerlist) << f.text.name;
         EXPECT_EQ(q.answer, f.text.answer) << f.text.name;
+    }
+}
+
+TEST(GameBanks, FourRowsNameAnAuthor) {
+    std::map<std::string, int> authors;
+    for (const Row& r : AllRows()) ++authors[r.q->author];
+    EXPECT_EQ(authors, (std::map<std::string, int>{{"", 596}, {"0", 1}, {"1", 3}}));
+}
+
+// A player who goes on to university meets the junior banks' questions again
+// in the general one: no question may stand in two places, word for word or
+// asked in other words with the same answer.
+TEST(GameBanks, NoQuestionStandsTwiceAcrossTheBanks) {
+    const std::vector<Row> rows = AllRows();
+    std::map<std::string, const Row*> seen;
+    for (const Row& r : rows) {
+        auto [it, fresh] = seen.emplace(Trimmed(r.q->name), &r);
+        EXPECT_TRUE(fresh) << r.q->name << ": " << it->second->bank << " " << it->second->index << " and " << r.bank
+                           << " " << r.index;
+    }
+    // The same right answer to a question sharing a quarter of its character
+    // pairs: each pair of that kind in the banks so far asked one thing twice
+    // ("我国最长的河流是？" and "中国最长的河流是？"), and no two different
+    // questions come near it.
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const KaoShiTempInfo& a = *rows[i].q;
+        const std::u16string qa = Bare(a.name), ra = Bare(a.answerlist[static_cast<size_t>(a.answer)]);
+        for (size_t j = i + 1; j < rows.size(); ++j) {
+            const KaoShiTempInfo& b = *rows[j].q;
+            if (Bare(b.answerlist[static_cast<size_t>(b.answer)]) != ra) continue;
+            EXPECT_LT(PairOverlap(qa, Bare(b.name)), 0.25)
+                << rows[i].bank << " " << rows[i].index << " " << a.name << " / " << rows[j].bank << " " << rows[j].index
+                << " " << b.name;
+        }
     }
 }
