@@ -135,13 +135,18 @@ bool Fonts::Init(std::string* error) {
         Log::Error("设置的字体文件不存在: " + file + ", 改用系统字体");
         file.clear();
     }
+    TTF_Font* probe = file.empty() ? nullptr : TTF_OpenFontIndex(file.c_str(), kMeasureSize, 0);
+    if (!file.empty() && !probe) {
+        Log::Error("设置的字体文件无法作为字体打开: " + file + " (" + TTF_GetError() + "), 改用系统字体");
+        file.clear();
+    }
     if (file.empty()) file = FindCjkFont();
     if (file.empty()) {
         if (error) *error = MissingFontMessage();
         Log::Error(MissingFontMessage());
         return false;
     }
-    TTF_Font* probe = TTF_OpenFontIndex(file.c_str(), kMeasureSize, 0);
+    if (!probe) probe = TTF_OpenFontIndex(file.c_str(), kMeasureSize, 0);
     if (!probe) {
         std::string m = "字体无法打开: " + file + " (" + TTF_GetError() + "). " + MissingFontMessage();
         if (error) *error = m;

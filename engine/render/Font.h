@@ -1,6 +1,8 @@
 #pragma once
 // The CJK font the game's texts are drawn with: the "fontFile" setting, or a
 // Chinese sans font found through fontconfig (Debian: fonts-wqy-microhei).
+// A setting naming no file, or a file that is not a font, is logged once and
+// the fontconfig font is used instead.
 // The few signs it lacks (superscript digits ...) are drawn from a Latin
 // fallback font, DejaVu Sans (fonts-dejavu-core), when one is installed.
 #include <string>

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
+#include "engine/Log.h"
+#include "engine/Settings.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Layout.h"
 #include "app/SampleScreen.h"
+#include "support/ScratchFolder.h"
 #include "support/TestDriver.h"
 #include "engine/ui/Widgets.h"
 
@@ -122,6 +126,32 @@ TEST_F(UiRender, ScreenshotIsWritten) {
     std::fclose(f);
     EXPECT_EQ(sig[1], 'P');
     EXPECT_EQ(sig[2], 'N');
+}
+
+// A font setting naming a file that is not a font (a text file, a picture)
+// costs one log line: the texts are drawn with the font fontconfig finds.
+TEST(UiFonts, ASettingThatIsNoFontFallsBackToTheSystemFont) {
+    const std::string found = Fonts::FindCjkFont();
+    if (found.empty()) GTEST_SKIP() << Fonts::MissingFontMessage();
+    testsupport::ScratchFolder dir("fonts");
+    const std::string notFont = dir.Path() + "/wenquan.ttf";
+    std::ofstream(notFont) << "this is no font\n";
+    const Settings saved = Settings::Get();
+    Settings s = saved;
+    s.fontFile = notFont;
+    Settings::Set(s);
+    Fonts::Shutdown();
+    {
+        LogCapture log;
+        EXPECT_TRUE(Fonts::Init());
+        EXPECT_EQ(Fonts::FontFile(), found);
+        EXPECT_TRUE(Fonts::InMainFont(U'中'));
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_NE(log.errors()[0].find(notFont), std::string::npos) << log.errors()[0];
+    }
+    Fonts::Shutdown();
+    Settings::Set(saved);
+    Fonts::Init();
 }
 
 }  // namespace
