@@ -51,25 +51,35 @@ int ReportList::InintData() {
         return n;
     }
     const float width = CellWidth();
-    // Measuring lays out every line: do it only when the log or the width changed.
+    // Measuring lays out a line: do it only for lines the last measurement at
+    // this width did not see.
     const bool same = measured_ && width == measuredWidth_ && lines && *lines == measuredLines_;
     if (!same) {
         ++measureCount_;
-        posyList.clear();
-        posyList.reserve(n);
+        size_t from = 0;
+        const size_t kept = measured_ && width == measuredWidth_ && lines ? KeptLines(*lines, from) : 0;
+        std::vector<float> heights(heights_.begin() + static_cast<std::ptrdiff_t>(from),
+                                   heights_.begin() + static_cast<std::ptrdiff_t>(from + kept));
+        heights.reserve(static_cast<size_t>(n));
         celltextTemplateRect->sizeDelta.x = width;
-        float top = -10.0f;
-        float end = 0.0f;
-        for (int i = 0; i < n; ++i) {
+        for (size_t i = kept; i < static_cast<size_t>(n); ++i) {
             celltextTemplate->SetText((*lines)[i].showtext);
             eng::ForceRebuildLayoutImmediate(celltextTemplateRect);
-            const float h = celltextTemplate->PreferredHeight();
+            heights.push_back(celltextTemplate->PreferredHeight());
+            ++measuredLineCount_;
+        }
+        posyList.clear();
+        posyList.reserve(static_cast<size_t>(n));
+        float top = -10.0f;
+        float end = 0.0f;
+        for (float h : heights) {
             posyList.push_back(top);
             end = top - h - static_cast<float>(spaceY);
             top = end;
         }
         contentEnd_ = n > 0 ? end : 0.0f;
         measuredLines_ = lines ? *lines : std::vector<ShowTextInfo>();
+        heights_ = std::move(heights);
         measuredWidth_ = width;
         measured_ = true;
     }
@@ -79,6 +89,19 @@ int ReportList::InintData() {
     laidViewW_ = _scroviewRect->Width();
     laidViewH_ = _scroviewRect->Height();
     return n;
+}
+
+size_t ReportList::KeptLines(const std::vector<ShowTextInfo>& lines, size_t& from) const {
+    const size_t old = measuredLines_.size();
+    for (from = 0; from < old; ++from) {
+        const size_t kept = old - from;
+        if (kept > lines.size()) continue;
+        if (std::equal(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kept),
+                       measuredLines_.begin() + static_cast<std::ptrdiff_t>(from)))
+            return kept;
+    }
+    from = 0;
+    return 0;
 }
 
 void ReportList::UpdateReport() {

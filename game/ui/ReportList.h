@@ -1,10 +1,12 @@
 #pragma once
 // The life-log list of the main screen: a vertical scroll view of text lines
-// of varying height. Every line's height is measured (only when the log
-// changed since the last measurement), and only the lines that fall inside
-// the view are drawn, from a pool of text cells that grows as needed and is
-// reused. After every refresh the view stands at its bottom end, where the
-// newest lines are.
+// of varying height. Every line's height is measured when the log changed
+// since the last measurement; a log that only lost lines at its start and
+// gained lines at its end (the way the game writes it) keeps the heights of
+// the lines it still holds, so one new line costs one measurement however
+// long the other lines are. Only the lines that fall inside the view are
+// drawn, from a pool of text cells that grows as needed and is reused. After
+// every refresh the view stands at its bottom end, where the newest lines are.
 //
 // Content coordinates: y up, the content's top edge at 0, lines below it at
 // negative positions; the content's offset is 0 at the top and grows while
@@ -47,6 +49,8 @@ public:
 
     // How many times the lines were measured (diagnostics and tests).
     int MeasureCount() const { return measureCount_; }
+    // How many lines were laid out to measure them, in all.
+    long MeasuredLines() const { return measuredLineCount_; }
 
     static void RegisterLayoutType();
 
@@ -60,8 +64,14 @@ private:
     float CellWidth() const;
 
     int scrollListener_ = 0;
-    // What the positions were measured for: the log's lines and the cell width.
+    // How many of the first lines of `lines` stand, in the same order, at the
+    // end of the lines last measured, and from which of those they start.
+    size_t KeptLines(const std::vector<ShowTextInfo>& lines, size_t& from) const;
+
+    // What the positions were measured for: the log's lines, their heights
+    // and the cell width.
     std::vector<ShowTextInfo> measuredLines_;
+    std::vector<float> heights_;
     float measuredWidth_ = -1;
     float contentEnd_ = 0;
     // The view's size the content was laid out for, and whether the view
@@ -70,4 +80,5 @@ private:
     bool atEnd_ = true;
     bool measured_ = false;
     int measureCount_ = 0;
+    long measuredLineCount_ = 0;
 };

@@ -118,6 +118,35 @@ TEST(ReportListTest, LinesAreMeasuredOnlyWhenTheLogChanged) {
     EXPECT_EQ(f.list->MeasureCount(), measured + 2);
 }
 
+TEST(ReportListTest, ANewLineIsTheOnlyOneMeasuredWhenTheOldestDropOff) {
+    ListFixture f(400);
+    // A very long line among the ordinary ones (a hand-edited log can hold one).
+    std::string longLine;
+    for (int i = 0; i < 3000; ++i) longLine += "很长的一行记录";
+    for (int i = 0; i < 499; ++i) f.Log()->AddRecord(i == 460 ? longLine : "记录 " + std::to_string(i), i % 2);
+    f.list->UpdateReport();
+    EXPECT_EQ(f.list->MeasuredLines(), 499);
+    // The next lines: the 502nd drops the oldest 50 before it is added.
+    for (int i = 0; i < 4; ++i) {
+        f.Log()->AddRecord("新的一年 " + std::to_string(i), 1);
+        f.list->UpdateReport();
+        EXPECT_EQ(f.list->MeasuredLines(), 500 + i) << i;
+    }
+    const auto& lines = f.Log()->recordStrList;
+    ASSERT_EQ(lines.size(), 453u);
+    ASSERT_EQ(f.list->posyList.size(), lines.size());
+    // The same positions as measuring every line afresh.
+    float top = -10.0f;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_FLOAT_EQ(f.list->posyList[i], top) << i;
+        top -= f.HeightOf(lines[i].showtext) + static_cast<float>(f.list->spaceY);
+    }
+    // A log that changed inside is measured whole again.
+    f.Log()->recordStrList[5].showtext = "改过的一行";
+    f.list->UpdateReport();
+    EXPECT_EQ(f.list->MeasuredLines(), 503 + 453);
+}
+
 TEST(ReportListTest, ALineAddedBeforeAScrollIsCaughtOnce) {
     ListFixture f(400);
     for (int i = 0; i < 30; ++i) f.Log()->AddRecord("记录 " + std::to_string(i), 0);
