@@ -30,16 +30,20 @@ SelfFinishSchoolEvent::SelfFinishSchoolEvent(int beginTime, PeopleInfo* _targetP
 }
 
 bool SelfFinishSchoolEvent::Update(int) {
-    if (!EventHelpers::PlayerOrStop(this)) return false;
-    if (!targetPeo) {
+    if (!EventHelpers::PlayerOrStop(this) || !targetPeo) {
+        DetachCallbacks();
         IsDone = true;
         return false;
     }
     targetSchool = targetPeo->GetSchoolInfo();
     if (isbegin) {
         if (ChainShowing()) return true;
-        // The player left the paper by its back button: the chain is over.
-        // The school stays unfinished; next year's school step graduates anew.
+        // The player left the paper by its back button. While that paper
+        // is still the exam screen's, handing it in takes the chain up
+        // again: the event waits, queued and not done, showing nothing.
+        if (PaperWaiting()) return true;
+        // Another paper has taken the exam screen (next year's graduation):
+        // this chain can never go on. The school stays unfinished.
         DetachCallbacks();
         IsDone = true;
         return false;
@@ -124,6 +128,13 @@ bool SelfFinishSchoolEvent::ChainShowing() const {
     if (KaoShiUI* exam = Exam(); exam && exam->IsShowIng()) return true;
     if (ChengJiDanUI* card = Card(); card && card->IsShowIng()) return true;
     return false;
+}
+
+bool SelfFinishSchoolEvent::PaperWaiting() const {
+    KaoShiUI* exam = Exam();
+    if (!exam) return false;
+    const auto* cb = exam->onfinishKaoshi.target<ExamCallback>();
+    return cb && cb->ev == this;
 }
 
 void SelfFinishSchoolEvent::DetachCallbacks() {

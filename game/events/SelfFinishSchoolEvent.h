@@ -2,8 +2,11 @@
 // The player's graduation: an announcement, then for each subject of the
 // level's exam an announcement and a paper on the exam screen, then the
 // report card, whose button finishes the school. A chain left by the exam
-// screen's back button ends quietly on its next step; the school stays
-// unfinished and the next year's school step starts a new graduation.
+// screen's back button stays queued and not done, stepping without a box
+// (the year runs on a day per frame), for as long as its paper is the exam
+// screen's: handing that paper in takes the chain up again. The school stays
+// unfinished, the next year's school step starts a new graduation, and once
+// the new one opens its paper the old chain ends quietly.
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +53,8 @@ private:
     };
     // True while one of the chain's boxes or screens is up.
     bool ChainShowing() const;
+    // True while the exam screen would still hand its paper in to this event.
+    bool PaperWaiting() const;
     // Takes this event's callbacks back from the exam screen and the card.
     void DetachCallbacks();
     bool boxUp_ = false;  // one of the chain's announcements is in the box

@@ -104,32 +104,73 @@ TEST(GraduationChain, APaperHandedInAgainFromTheExamButtonOnlyHides) {
     EXPECT_EQ(c.player->XueLi, XueLi_youeryuan);
 }
 
-TEST(GraduationChain, APaperLeftByBackEndsTheChainQuietlyOnTheNextStep) {
+TEST(GraduationChain, APaperLeftByBackKeepsTheChainWaitingUntilItsPaperIsHandedIn) {
     Chain c;
     c.Begin();
     c.Sit("语文");
     ASSERT_TRUE(c.exam.onfinishKaoshi);
+    SelfFinishSchoolEvent* ev = c.Event();
     c.exam.BackClick();
     EXPECT_FALSE(c.exam.IsShowIng());
     EXPECT_EQ(c.exam.datelist.size(), 1u);  // kept as it was
     EXPECT_TRUE(c.exam.onfinishKaoshi);     // back releases nothing
-    // The next day's step: no box, the event ends, its callback is taken back.
-    EXPECT_FALSE(c.gem->UpdateEvent(c.gdm->Day + 1));
-    EXPECT_FALSE(c.box->IsShowIng());
-    EXPECT_TRUE(c.Event() == nullptr || c.Event()->IsDone);
-    EXPECT_FALSE(c.exam.onfinishKaoshi);
+    // Each later day the chain takes one step that shows nothing and holds
+    // the pass; a second pass of the same day goes on, so the days still run.
+    for (int d = 1; d <= 3; ++d) {
+        EXPECT_TRUE(c.gem->UpdateEvent(c.gdm->Day + d)) << d;
+        EXPECT_FALSE(c.box->IsShowIng());
+        EXPECT_FALSE(c.gem->UpdateEvent(c.gdm->Day + d)) << d;
+    }
+    ASSERT_EQ(c.Event(), ev);
+    EXPECT_FALSE(ev->IsDone);
     EXPECT_FALSE(c.player->GetSchoolInfo()->IsFinish);
-    // A commit of the old paper now only hides.
+    // Handing the kept paper in takes the chain up where it was left.
     c.exam.Show();
     c.HandIn();
-    EXPECT_FALSE(c.card.IsShowIng());
+    c.Sit("数学");
+    c.HandIn();
+    c.Sit("英语");
+    c.HandIn();
+    ASSERT_TRUE(c.card.IsShowIng());
+    c.card.BtnClickEvent();
+    EXPECT_TRUE(c.player->GetSchoolInfo()->IsFinish);
+    EXPECT_FALSE(c.gem->UpdateEvent(c.gdm->Day + 4));
+    EXPECT_EQ(c.gem->GetGameEventListSize(), 0);
+}
+
+TEST(GraduationChain, ALeftChainEndsQuietlyOnceNextYearsGraduationOpensItsPaper) {
+    Chain c;
+    c.Begin();
+    c.Sit("语文");
+    c.exam.BackClick();
+    SelfFinishSchoolEvent* old = c.Event();
+    EXPECT_TRUE(c.gem->UpdateEvent(c.gdm->Day + 1));
     // Next year's school step queues a new graduation.
-    c.gem->UpdateEvent(c.gdm->Day + 2);
     c.gdm->Day += 360;
     c.player->GetSchoolInfo()->DailySettlement(CommonData::GetTimeInfo(c.gdm->Day), c.player);
-    ASSERT_NE(c.Event(), nullptr);
+    ASSERT_EQ(c.gem->GetGameEventListSize(), 2);
+    // The old chain, a year behind here, catches up one silent step per
+    // pass; then the new one shows its box.
+    int passes = 0;
+    while (!c.box->IsShowIng() && passes < 400) {
+        EXPECT_TRUE(c.gem->UpdateEvent(c.gdm->Day));
+        ++passes;
+    }
+    EXPECT_EQ(passes, 360);
+    ASSERT_TRUE(c.box->IsShowIng());
+    EXPECT_EQ(c.box->destext, eng::Format(LgManager::GetLgById(63), c.player->GetSchoolInfo()->GetName()));
+    c.box->BtnClickEvent(0);
+    c.Sit("语文");
+    EXPECT_FALSE(old->IsDone);
+    c.HandIn();  // the new chain's paper: the next announcement
+    c.box->BtnClickEvent(0);
+    c.exam.BackClick();
+    // The old chain can no longer go on: its next step ends it, showing nothing.
+    EXPECT_TRUE(c.gem->UpdateEvent(c.gdm->Day + 1));  // the new chain waits
+    EXPECT_EQ(c.gem->GetGameEventListSize(), 1);
     EXPECT_EQ(c.Event()->EventType, event_biyeself);
-    EXPECT_FALSE(c.Event()->IsDone);
+    EXPECT_NE(c.Event(), old);
+    EXPECT_FALSE(c.player->GetSchoolInfo()->IsFinish);
 }
 
 TEST(GraduationChain, PaperTitlesFollowTheSchoolLevelAndTheEventYear) {
