@@ -74,9 +74,9 @@ TEST(SchoolInfoOpen, BadNumberRejectsTheFile) {
 
 TEST(SchoolInfoOpen, WhatTheWriterNeverWritesRejectsTheFile) {
     const char* bad[] = {
-        // the same subject twice
-        "<s i=\"100\" sd=\"1\" >\n<learns>\n<learn id=\"2\" ising=\"1\" v=\"5\" />\n"
-        "<learn id=\"2\" ising=\"0\" v=\"7\" />\n</learns>\n</s>",
+        // the same subject twice (one document over two source lines)
+        ("<s i=\"100\" sd=\"1\" >\n<learns>\n<learn id=\"2\" ising=\"1\" v=\"5\" />\n"
+         "<learn id=\"2\" ising=\"0\" v=\"7\" />\n</learns>\n</s>"),
         // a taught-now flag that is not a number
         "<s i=\"100\" sd=\"1\" >\n<learns>\n<learn id=\"2\" ising=\"yes\" v=\"5\" />\n</learns>\n</s>",
         "<s i=\"100\" sd=\"1\" >\n<learns>\n<learn id=\"2\" v=\"5\" />\n</learns>\n</s>",
@@ -91,8 +91,8 @@ TEST(SchoolInfoOpen, WhatTheWriterNeverWritesRejectsTheFile) {
         EXPECT_THROW(r.Open(ParseOne(doc, text)), SaveFormatError) << text;
     }
     const char* good[] = {"<s i=\"614\" sd=\"1\" >\n</s>", "<s i=\"0\" sd=\"0\" >\n</s>",
-                          "<s i=\"100\" sd=\"1\" >\n<learns>\n<learn id=\"2\" ising=\"0\" v=\"5\" />\n"
-                          "<learn id=\"3\" ising=\"1\" v=\"6\" />\n</learns>\n</s>"};
+                          ("<s i=\"100\" sd=\"1\" >\n<learns>\n<learn id=\"2\" ising=\"0\" v=\"5\" />\n"
+                           "<learn id=\"3\" ising=\"1\" v=\"6\" />\n</learns>\n</s>")};
     for (const char* text : good) {
         eng::XmlDoc doc;
         SchoolInfo r;
