@@ -59,10 +59,10 @@ public:
     // Below this no rule takes an attribute: falls are a few points at a
     // time and stop mattering at 0.
     static constexpr int PeoAttrMin = -1000000;
-    // Savings (debts below 0) are held within -MoneyLimit..MoneyLimit, a sum
-    // far past any life's income, so that adding several of them cannot
-    // overflow.
-    static constexpr int64_t MoneyLimit = 1000000000000000LL;
+    // Savings (debts below 0) are held within -MoneyLimit..MoneyLimit (10^18),
+    // a sum far past any life's income, so that adding up to nine of them
+    // cannot overflow.
+    static constexpr int64_t MoneyLimit = 1000000000000000000LL;
     // Knowledge (overall and per subject) grows by a few hundred a study.
     static constexpr int64_t KnowledgeLimit = 1000000000000000LL;
     static int GetBeginYear() { return 2022; }

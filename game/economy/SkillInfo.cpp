@@ -5,7 +5,7 @@
 
 #include "core/CommonData.h"
 #include "core/LgManager.h"
-#include "core/SaveFormatError.h"
+#include "core/SaveCodec.h"
 #include "economy/WorkManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
@@ -70,19 +70,30 @@ SkillTrainResult SkillInfo::Train(PeopleInfo* peo) {
     return res;
 }
 
-std::string SkillInfo::Save() const {
-    return eng::Format("<s id=\"{0}\" lvl=\"{1}\" pc=\"{2}\" exp=\"{3}\" />", static_cast<int>(SkillId), Level,
-                       static_cast<long long>(GetCount()), static_cast<long long>(GetExp()));
+namespace {
+
+// Practice counts and experience grow by at most a few hundred a practice.
+constexpr int64_t kCountMax = 1000000000LL;
+constexpr int64_t kExpMax = 1000000000000LL;
+
+const SaveCodec<SkillInfo>& Codec() {
+    using C = SaveCodec<SkillInfo>;
+    static const C codec("skill record", {
+                                             C::Int32("id", &SkillInfo::SkillId, SaveDomain::Range(1, ShillType_count - 1)),
+                                             C::Int32("lvl", &SkillInfo::Level, SaveDomain::Range(0, 1000)),
+                                             C::Masked64("pc", &SkillInfo::count, SaveDomain::Range(0, kCountMax)),
+                                             C::Masked64("exp", &SkillInfo::exp, SaveDomain::Range(0, kExpMax)),
+                                         });
+    return codec;
 }
 
+}  // namespace
+
+std::string SkillInfo::Save() const { return Codec().Element("s", *this, " />"); }
+
 void SkillInfo::Open(const eng::XmlNode& e) {
-    int32_t id = 0, lvl = 0;
-    int64_t pc = 0, ex = 0;
-    if (!eng::ParseInt32(e.attribute("id").value(), id) || !eng::ParseInt32(e.attribute("lvl").value(), lvl) ||
-        !eng::ParseInt64(e.attribute("pc").value(), pc) || !eng::ParseInt64(e.attribute("exp").value(), ex))
-        throw SaveFormatError("skill record: bad attribute");
-    SkillId = static_cast<SkillType>(id);
-    Level = lvl;
-    count.SetValue(pc);
-    exp.SetValue(ex);
+    SaveNode n(e, Codec().What());
+    Codec().Read(n, *this);
+    // Practice stops raising the level at the skill's last one.
+    if (Level > GetMaxLevel() - 1) n.Refuse("lvl past the skill's last level");
 }

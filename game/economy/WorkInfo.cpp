@@ -6,7 +6,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
-#include "core/SaveFormatError.h"
+#include "core/SaveCodec.h"
 #include "economy/WorkManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
@@ -63,26 +63,36 @@ int64_t WorkInfo::GetWages() const {
 
 bool WorkInfo::IsCanUpLvl(PeopleInfo* targetpeo) { return WorkManager::IsFuHe(*this, targetpeo, true); }
 
-std::string WorkInfo::Save() const {
-    if (WorkId == WorkType_null) return "";
-    return eng::Format("<w id=\"{0}\" et=\"{1}\" wt=\"{2}\" rt=\"{3}\" sd=\"{4}\" lv=\"{5}\" c=\"{6}\"/>", WorkId,
-                       EntryTime, WorkTimeType, WorkRestType, Seed, GetLvl(), GetCOF());
+namespace {
+
+// A job of the three job tables (the only ones the market offers).
+bool IsJob(int64_t id) { return WorkManager::GetWorkAnchorInfo(static_cast<int>(id)) != nullptr; }
+
+// The boss's favour rises by a few tens an action and falls by a third at a
+// failed promotion; a lifetime of actions stays far inside this. The rules
+// only compare it, so a favour below 0 does no harm.
+constexpr int64_t kFavourMax = 1000000000LL;
+
+const SaveCodec<WorkInfo>& Codec() {
+    using C = SaveCodec<WorkInfo>;
+    static const C codec("job record",
+                         {
+                             C::Int32("id", &WorkInfo::WorkId, SaveDomain::Where(IsJob)),
+                             C::Int32("et", &WorkInfo::EntryTime, SaveDomain::Days()),
+                             C::Int32("wt", &WorkInfo::WorkTimeType, SaveDomain::Range(0, WorkTimeType_count - 1)),
+                             C::Int32("rt", &WorkInfo::WorkRestType, SaveDomain::Range(0, WorkRestType_count - 1)),
+                             C::Int32("sd", &WorkInfo::Seed, SaveDomain::Any()),  // only seeds the terms' generator
+                             C::Masked32("lv", &WorkInfo::levelinfo, SaveDomain::Range(0, WorkManager::GetWorkMaxLvl())),
+                             C::Masked32("c", &WorkInfo::bosscofinfo, SaveDomain::Range(-kFavourMax, kFavourMax)),
+                         });
+    return codec;
 }
 
-void WorkInfo::Open(const eng::XmlNode& e) {
-    auto get = [&](const char* name) {
-        int32_t v = 0;
-        if (!eng::ParseInt32(e.attribute(name).value(), v))
-            throw SaveFormatError(std::string("job record: bad ") + name);
-        return v;
-    };
-    // Every attribute is read before any field changes.
-    int32_t id = get("id"), et = get("et"), wt = get("wt"), rt = get("rt"), sd = get("sd"), lv = get("lv"), c = get("c");
-    WorkId = id;
-    EntryTime = et;
-    WorkTimeType = wt;
-    WorkRestType = rt;
-    Seed = sd;
-    levelinfo.SetValue(lv);
-    bosscofinfo.SetValue(c);
+}  // namespace
+
+std::string WorkInfo::Save() const {
+    if (WorkId == WorkType_null) return "";
+    return Codec().Element("w", *this, "/>");
 }
+
+void WorkInfo::Open(const eng::XmlNode& e) { Codec().Read(e, *this); }

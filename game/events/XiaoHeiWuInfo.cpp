@@ -1,9 +1,9 @@
 #include "events/XiaoHeiWuInfo.h"
 
+#include "core/CommonData.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
-#include "core/SaveFormatError.h"
-#include "engine/Format.h"
+#include "core/SaveCodec.h"
 #include "engine/Log.h"
 #include "events/GameEventManager.h"
 #include "events/SelfChuYuEvent.h"
@@ -30,17 +30,23 @@ void XiaoHeiWuInfo::DailySettlement(const TimeInfo& curtime, PeopleInfo* targetp
     gdm->GameEventM()->AddGameEvent(std::make_unique<SelfChuYuEvent>(curtime.totalDay), false);
 }
 
-std::string XiaoHeiWuInfo::Save() const {
-    if (BeginDay <= 0 && EnterCount == 0) return "";
-    return eng::Format("<xhw bt=\"{0}\" et=\"{1}\" ec=\"{2}\"/>", BeginDay, EndDay, EnterCount);
+namespace {
+
+const SaveCodec<XiaoHeiWuInfo>& Codec() {
+    using C = SaveCodec<XiaoHeiWuInfo>;
+    static const C codec("detention record", {
+                                                 C::Int32("bt", &XiaoHeiWuInfo::BeginDay, SaveDomain::Range(0, CommonData::DayLimit)),
+                                                 C::Int32("et", &XiaoHeiWuInfo::EndDay, SaveDomain::Range(0, CommonData::DayLimit)),
+                                                 C::Int32("ec", &XiaoHeiWuInfo::EnterCount, SaveDomain::Range(0, CommonData::DayLimit)),
+                                             });
+    return codec;
 }
 
-void XiaoHeiWuInfo::Open(const eng::XmlNode& e) {
-    int32_t bt = 0, et = 0, ec = 0;
-    if (!eng::ParseInt32(e.attribute("bt").value(), bt) || !eng::ParseInt32(e.attribute("et").value(), et) ||
-        !eng::ParseInt32(e.attribute("ec").value(), ec))
-        throw SaveFormatError("detention record: bad attribute");
-    BeginDay = bt;
-    EndDay = et;
-    EnterCount = ec;
+}  // namespace
+
+std::string XiaoHeiWuInfo::Save() const {
+    if (BeginDay <= 0 && EnterCount == 0) return "";
+    return Codec().Element("xhw", *this, "/>");
 }
+
+void XiaoHeiWuInfo::Open(const eng::XmlNode& e) { Codec().Read(e, *this); }

@@ -1,19 +1,22 @@
 #include "people/GeneInfo.h"
 
-#include "core/SaveFormatError.h"
-#include "engine/Format.h"
+#include "core/SaveCodec.h"
 #include "people/GeneManager.h"
 
 GeneTempInfo GeneInfo::GetGeneTempInfo() const { return GeneManager::GetGeneTempInfo(GeneId); }
 
 std::string GeneInfo::GetName() { return GetGeneTempInfo().name; }
 
-std::string GeneInfo::Save() const { return eng::Format("<g id=\"{0}\"/>", static_cast<int>(GeneId)); }
+namespace {
 
-void GeneInfo::Open(const eng::XmlNode& dateElm) {
-    eng::XmlAttr a = dateElm.attribute("id");
-    int32_t v = 0;
-    if (!a || !eng::ParseInt32(a.value(), v)) throw SaveFormatError("gene: bad id");
-    if (v < 0 || v >= gene_count) throw SaveFormatError("gene: unknown kind " + std::string(a.value()));
-    GeneId = static_cast<GeneType>(v);
+const SaveCodec<GeneInfo>& Codec() {
+    using C = SaveCodec<GeneInfo>;
+    static const C codec("gene", {C::Int32("id", &GeneInfo::GeneId, SaveDomain::Range(0, gene_count - 1))});
+    return codec;
 }
+
+}  // namespace
+
+std::string GeneInfo::Save() const { return Codec().Element("g", *this, "/>"); }
+
+void GeneInfo::Open(const eng::XmlNode& dateElm) { Codec().Read(dateElm, *this); }

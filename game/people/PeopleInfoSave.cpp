@@ -1,56 +1,27 @@
 #include "people/PeopleInfo.h"
 
-// The person's save element: written as one <PeopleInfo> element of the
-// game file and read back strictly (a bad number or a missing attribute
-// refuses the file).
+// The person's save element: written as one <p> element of the game file and
+// read back strictly. The attributes go through one table; the children are
+// written and read by the mirrored pairs below, in the order written.
 
+#include <algorithm>
+#include <limits>
+
+#include "core/CommonData.h"
+#include "core/SaveCodec.h"
 #include "core/SaveFormatError.h"
-#include "economy/HouseInfo.h"
 #include "economy/SkillInfo.h"
 #include "economy/WorkInfo.h"
 #include "engine/Format.h"
 #include "engine/Xml.h"
-#include "engine/Log.h"
 #include "events/XiaoHeiWuInfo.h"
+#include "names/PeopleName.h"
 #include "people/GeneInfo.h"
 #include "people/TianFuInfo.h"
 #include "school/SchoolInfo.h"
 
-namespace {
-
-bool ParseI32(const char* s, int32_t& v) { return eng::ParseInt32(s, v); }
-bool ParseI64(const char* s, int64_t& v) { return eng::ParseInt64(s, v); }
-
-int32_t AttrI32(const eng::XmlAttr& a) {
-    int32_t v = 0;
-    if (!ParseI32(a.value(), v))
-        throw SaveFormatError(std::string("person: bad number in ") + a.name() + "=\"" + a.value() + "\"");
-    return v;
-}
-
-int64_t AttrI64(const eng::XmlAttr& a) {
-    int64_t v = 0;
-    if (!ParseI64(a.value(), v))
-        throw SaveFormatError(std::string("person: bad number in ") + a.name() + "=\"" + a.value() + "\"");
-    return v;
-}
-
-int32_t ReqI32(const eng::XmlNode& n, const char* name) {
-    eng::XmlAttr a = n.attribute(name);
-    if (!a) throw SaveFormatError(std::string("person: missing ") + name);
-    return AttrI32(a);
-}
-
-int64_t ReqI64(const eng::XmlNode& n, const char* name) {
-    eng::XmlAttr a = n.attribute(name);
-    if (!a) throw SaveFormatError(std::string("person: missing ") + name);
-    return AttrI64(a);
-}
-
-}  // namespace
-
 // ===================================================================
-// save element
+// id lists
 
 std::string PeopleInfo::ListToString(const std::string& keystr, const std::vector<int32_t>& datelist) {
     if (datelist.empty()) return std::string();
@@ -83,224 +54,185 @@ void PeopleInfo::StringToList(const eng::XmlNode& nodeinfo, std::vector<int32_t>
     }
 }
 
+// ===================================================================
+// save element
+
 namespace {
 
-// name="value" followed by a blank
-void Attr(std::string& s, const char* name, int64_t v) {
-    s += name;
-    s += "=\"";
-    s += std::to_string(v);
-    s += "\" ";
+bool Alive(const PeopleInfo& p) { return p.DateOfDead <= 0; }
+
+// A person's attribute through its setter, which holds it at 255 and below.
+SaveCodec<PeopleInfo>::Field Attribute(const char* name, PeoAttr a) {
+    using C = SaveCodec<PeopleInfo>;
+    return C::Int32(
+        name, [a](const PeopleInfo& p) -> int64_t { return p.GetPeoAttr(a); },
+        [a](PeopleInfo& p, int64_t v) { p.SetPeoAttr(a, static_cast<int>(v)); },
+        SaveDomain::Range(CommonData::PeoAttrMin, std::numeric_limits<int32_t>::max()));
+}
+
+const SaveCodec<PeopleInfo>& Codec() {
+    using C = SaveCodec<PeopleInfo>;
+    using P = const PeopleInfo&;
+    static const int surnames = PeopleName::GetSur_NameSize(0);
+    static const int names = std::max(PeopleName::GetSur_NameSize(1), PeopleName::GetSur_NameSize(2));
+    static const C codec(
+        "person",
+        {
+            C::Int32("i", &PeopleInfo::PeoPleID, SaveDomain::Range(1, std::numeric_limits<int32_t>::max())),
+            C::Int32("sd", &PeopleInfo::SurnameId, SaveDomain::Range(0, surnames - 1)),
+            C::Int32("nd", &PeopleInfo::NameId, SaveDomain::Range(0, names - 1)),
+            C::Int32("pt", &PeopleInfo::PlaceType, SaveDomain::Range(0, PlaceType_count - 1)),
+            C::Int32("bh", &PeopleInfo::dateofBirth, SaveDomain::Days()),
+            Attribute("qs", PeoAttr_qs),
+            Attribute("zs", PeoAttr_zs),
+            Attribute("yz", PeoAttr_yz),
+            Attribute("lx", PeoAttr_lx),
+            Attribute("jk", PeoAttr_jk),
+            Attribute("ms", PeoAttr_ms),
+            Attribute("xq", PeoAttr_xq),
+            C::Int32("pc", &PeopleInfo::PeoClass, SaveDomain::Range(PeoClass_no, PeoClass_yes_player))
+                .When([](P p) { return p.PeoClass != 0; }),
+            C::Masked64("ln", &PeopleInfo::learnlevel, SaveDomain::Range(0, CommonData::KnowledgeLimit))
+                .When([](P p) { return p.GetLearnLevel() != 0; }),
+            // generations and escapes: at most one a day
+            C::Int32("lr", &PeopleInfo::WhatLayer, SaveDomain::Range(0, CommonData::DayLimit))
+                .When([](P p) { return p.WhatLayer != 0; }),
+            C::Int32("xl", &PeopleInfo::XueLi, SaveDomain::Range(0, XueLiType_count - 1))
+                .When([](P p) { return p.XueLi != 0; }),
+            C::Int64(
+                "dp", [](P p) { return p.Deposit(); }, [](PeopleInfo& p, int64_t v) { p.SetInitDeposit(v); },
+                SaveDomain::Range(-CommonData::MoneyLimit, CommonData::MoneyLimit))
+                .When([](P p) { return p.Deposit() != 0; }),
+            C::Text("nst", &PeopleInfo::NameStr).When([](P p) { return !p.NameStr.empty(); }),
+            C::Flag("sex", &PeopleInfo::Sex),
+            C::Int32("hyt", &PeopleInfo::HuaiYunTime, SaveDomain::Days())
+                .When([](P p) { return p.Sex && Alive(p) && p.HuaiYunTime > 0; }),
+            C::Int32("hyd", &PeopleInfo::HuaiYunId, SaveDomain::Range(0, std::numeric_limits<int32_t>::max()))
+                .When([](P p) { return p.Sex && Alive(p) && p.HuaiYunTime > 0; }),
+            C::Int32("yy", &PeopleInfo::YueYuCount, SaveDomain::Range(0, CommonData::DayLimit))
+                .When([](P p) { return p.YueYuCount > 0; }),
+            C::Int32("si", &PeopleInfo::DateOfDead, SaveDomain::Days()).When([](P p) { return p.DateOfDead > 0; }),
+            C::Int32("baomu", &PeopleInfo::BaoMuType, SaveDomain::Range(0, BaoMuType_count - 1))
+                .When([](P p) { return p.BaoMuType != 0; }),
+            C::Int32("yj", &PeopleInfo::DateOfYuJiDead, SaveDomain::Days()).When(Alive),
+            C::Flag("isf", &PeopleInfo::IsFinishLearn).When(Alive),
+        },
+        {false, "有未读取的人物属性："});
+    return codec;
+}
+
+// A person id held in a list or map of another person.
+constexpr SaveDomain kPersonIds = SaveDomain::Range(1, std::numeric_limits<int32_t>::max());
+
+// Affection rises and falls by tens an encounter; the bound only keeps the
+// sums and differences of the rules far inside int64.
+constexpr int64_t kAffectionLimit = 1000000000000LL;
+
+// ---- blocks: <name>, a line break and an element per entry, "\n</name>\n" ----
+
+template <class Map, class Entry>
+void WriteBlock(SaveWriter& w, const char* name, const Map& map, Entry entry) {
+    if (map.empty()) return;
+    w.Raw("<");
+    w.Raw(name);
+    w.Raw(">");
+    for (const auto& it : map) {
+        w.Raw("\n");
+        entry(it);
+    }
+    w.Raw("\n");
+    w.End(name);
+    w.Raw("\n");
+}
+
+// A map of records read by their own Open and keyed by `key`; the writer
+// writes each key once.
+template <class Info, class Map, class Key>
+void ReadRecords(const SaveNode& block, const char* child, const char* what, Map& map, Key key) {
+    for (const SaveNode& e : block.Records(child)) {
+        auto info = std::make_unique<Info>();
+        info->Open(e.Node());
+        const int k = static_cast<int>(key(*info));  // before the record moves into the map
+        if (!map.TryAdd(k, std::move(info)).second) block.Refuse(std::string(what) + " repeated");
+    }
+}
+
+void WriteRecord(SaveWriter& w, const std::string& text) {
+    if (text.empty()) return;
+    w.Raw(text);
+    w.Raw("\n");
 }
 
 }  // namespace
 
 std::string PeopleInfo::Save() const {
-    const bool alive = DateOfDead <= 0;
-    std::string s;
-    s.reserve(512);
-    s += "<p ";
-    Attr(s, "i", PeoPleID);
-    Attr(s, "sd", SurnameId);
-    Attr(s, "nd", NameId);
-    Attr(s, "pt", static_cast<int>(PlaceType));
-    Attr(s, "bh", dateofBirth);
-    Attr(s, "qs", GetPeoAttr(PeoAttr_qs));
-    Attr(s, "zs", GetPeoAttr(PeoAttr_zs));
-    Attr(s, "yz", GetPeoAttr(PeoAttr_yz));
-    Attr(s, "lx", GetPeoAttr(PeoAttr_lx));
-    Attr(s, "jk", GetPeoAttr(PeoAttr_jk));
-    Attr(s, "ms", GetPeoAttr(PeoAttr_ms));
-    Attr(s, "xq", GetPeoAttr(PeoAttr_xq));
-    if (PeoClass != 0) Attr(s, "pc", static_cast<int>(PeoClass));
-    if (GetLearnLevel() != 0) Attr(s, "ln", GetLearnLevel());
-    if (WhatLayer != 0) Attr(s, "lr", WhatLayer);
-    if (XueLi != 0) Attr(s, "xl", static_cast<int>(XueLi));
-    if (Deposit() != 0) Attr(s, "dp", Deposit());
-    if (!NameStr.empty()) s += "nst=\"" + eng::XmlEscape(NameStr) + "\" ";
-    if (Sex) s += "sex=\"1\" ";
-    if (Sex && alive && HuaiYunTime > 0) {
-        Attr(s, "hyt", HuaiYunTime);
-        Attr(s, "hyd", HuaiYunId);
-    }
-    if (YueYuCount > 0) Attr(s, "yy", YueYuCount);
-    if (DateOfDead > 0) Attr(s, "si", DateOfDead);
-    if (BaoMuType != 0) Attr(s, "baomu", static_cast<int>(BaoMuType));
-    if (alive) Attr(s, "yj", DateOfYuJiDead);
-    if (alive && IsFinishLearn) s += "isf=\"1\" ";
-    s += ">\n";
+    const bool alive = Alive(*this);
+    SaveWriter w(512);
+    w.Begin("p");
+    Codec().Write(w, *this);
+    w.Raw(" >\n");
 
-    auto list = [&](const char* key, const std::vector<int32_t>& l) {
-        if (l.empty()) return;
-        s += ListToString(key, l);
-        s += "\n";
-    };
-    list("b", fatheridlist);
-    list("m", motheridlist);
-    list("sp", spoucelist);
-    list("hz", childrenList);
-    list("fz", houseList);
-
-    if (alive && !skillList.empty()) {
-        s += "<skill>";
-        for (const auto& it : skillList) {
-            s += "\n";
-            s += it.second->Save();
-        }
-        s += "\n</skill>\n";
+    for (const auto& [key, list] : {std::pair<const char*, const std::vector<int32_t>*>{"b", &fatheridlist},
+                                   {"m", &motheridlist}, {"sp", &spoucelist}, {"hz", &childrenList},
+                                   {"fz", &houseList}}) {
+        if (list->empty()) continue;
+        w.Raw(ListToString(key, *list));
+        w.Raw("\n");
     }
-    if (!geneList.empty()) {
-        s += "<gene>";
-        for (const auto& it : geneList) {
-            s += "\n";
-            s += it.second->Save();
-        }
-        s += "\n</gene>\n";
-    }
-    if (!tianfuList.empty()) {
-        s += "<tf>";
-        for (const auto& it : tianfuList) {
-            s += "\n";
-            s += it.second->Save();
-        }
-        s += "\n</tf>\n";
-    }
-    if (alive && !coflist.empty()) {
-        s += "<cof>";
-        for (const auto& it : coflist) {
-            s += "\n<c id=\"";
-            s += std::to_string(it.first);
-            s += "\" v=\"";
-            s += std::to_string(it.second.GetShowValue());
-            s += "\"/>";
-        }
-        s += "\n</cof>\n";
-    }
-    if (alive && !friendlist.empty()) {
-        s += "<friend>";
-        for (const auto& it : friendlist) {
-            s += "\n<f id=\"";
-            s += std::to_string(it.first);
-            s += "\" v=\"";
-            s += std::to_string(static_cast<int>(it.second));
-            s += "\"/>";
-        }
-        s += "\n</friend>\n";
-    }
-    std::string xhw = xiaoheiwuinfo->Save();
+    if (alive) WriteBlock(w, "skill", skillList, [&](const auto& it) { w.Raw(it.second->Save()); });
+    WriteBlock(w, "gene", geneList, [&](const auto& it) { w.Raw(it.second->Save()); });
+    WriteBlock(w, "tf", tianfuList, [&](const auto& it) { w.Raw(it.second->Save()); });
     if (alive) {
-        std::string w = workinfo->Save();
-        std::string sc = schoolInfo->Save();
-        if (!w.empty()) s += w + "\n";
-        if (!sc.empty()) s += sc + "\n";
+        WriteBlock(w, "cof", coflist, [&](const auto& it) {
+            w.Begin("c");
+            w.Attr("id", it.first);
+            w.Attr("v", it.second.GetShowValue());
+            w.Raw("/>");
+        });
+        WriteBlock(w, "friend", friendlist, [&](const auto& it) {
+            w.Begin("f");
+            w.Attr("id", it.first);
+            w.Attr("v", static_cast<int>(it.second));
+            w.Raw("/>");
+        });
+        WriteRecord(w, workinfo->Save());
+        WriteRecord(w, schoolInfo->Save());
     }
-    if (!xhw.empty()) s += xhw + "\n";
-    s += "</p>";
-    return s;
+    WriteRecord(w, xiaoheiwuinfo->Save());
+    w.End("p");
+    return w.Take();
 }
 
 void PeopleInfo::Open(const eng::XmlNode& dateElm) {
-    for (eng::XmlAttr a = dateElm.first_attribute(); a; a = a.next_attribute()) {
-        const std::string n = a.name();
-        if (n == "i") PeoPleID = AttrI32(a);
-        else if (n == "sd") SurnameId = AttrI32(a);
-        else if (n == "nd") NameId = AttrI32(a);
-        else if (n == "pt") PlaceType = static_cast<::PlaceType>(AttrI32(a));
-        else if (n == "bh") dateofBirth = AttrI32(a);
-        else if (n == "qs") SetPeoAttr(PeoAttr_qs, AttrI32(a));
-        else if (n == "zs") SetPeoAttr(PeoAttr_zs, AttrI32(a));
-        else if (n == "yz") SetPeoAttr(PeoAttr_yz, AttrI32(a));
-        else if (n == "lx") SetPeoAttr(PeoAttr_lx, AttrI32(a));
-        else if (n == "jk") SetPeoAttr(PeoAttr_jk, AttrI32(a));
-        else if (n == "ms") SetPeoAttr(PeoAttr_ms, AttrI32(a));
-        else if (n == "xq") SetPeoAttr(PeoAttr_xq, AttrI32(a));
-        else if (n == "pc") PeoClass = static_cast<::PeoClass>(AttrI32(a));
-        else if (n == "ln") learnlevel.SetValue(AttrI64(a));  // written as 64-bit, read back as 64-bit
-        else if (n == "lr") WhatLayer = AttrI32(a);
-        else if (n == "xl") XueLi = static_cast<XueLiType>(AttrI32(a));
-        else if (n == "dp") SetInitDeposit(AttrI64(a));
-        else if (n == "nst") NameStr = a.value();
-        else if (n == "sex") Sex = true;
-        else if (n == "hyt") HuaiYunTime = AttrI32(a);
-        else if (n == "hyd") HuaiYunId = AttrI32(a);
-        else if (n == "yy") YueYuCount = AttrI32(a);
-        else if (n == "si") DateOfDead = AttrI32(a);
-        else if (n == "baomu") BaoMuType = static_cast<::BaoMuType>(AttrI32(a));
-        else if (n == "yj") DateOfYuJiDead = AttrI32(a);
-        else if (n == "isf") IsFinishLearn = true;
-        else eng::Log::Info("有未读取的人物属性：" + n);
-    }
+    SaveNode n(dateElm, Codec().What());
+    Codec().Read(n, *this);
     IsActive = true;
 
-    for (eng::XmlNode c = dateElm.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element) {
-            if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
-                throw SaveFormatError("person: stray text inside <p>");
-            continue;
-        }
-        const std::string n = c.name();
-        if (n == "b") StringToList(c, fatheridlist);
-        else if (n == "m") StringToList(c, motheridlist);
-        else if (n == "sp") StringToList(c, spoucelist);
-        else if (n == "hz") StringToList(c, childrenList);
-        else if (n == "fz") StringToList(c, houseList);
-        else if (n == "skill") {
-            for (eng::XmlNode e = c.first_child(); e; e = e.next_sibling()) {
-                if (e.type() != pugi::node_element || std::string(e.name()) != "s")
-                    throw SaveFormatError("person: unknown element in <skill>");
-                auto info = std::make_unique<SkillInfo>();
-                info->Open(e);
-                int key = static_cast<int>(info->SkillId);
-                if (!skillList.TryAdd(key, std::move(info)).second)
-                    throw SaveFormatError("person: skill repeated");
-            }
-        } else if (n == "gene") {
-            for (eng::XmlNode e = c.first_child(); e; e = e.next_sibling()) {
-                if (e.type() != pugi::node_element || std::string(e.name()) != "g")
-                    throw SaveFormatError("person: unknown element in <gene>");
-                auto info = std::make_unique<GeneInfo>();
-                info->Open(e);
-                int key = static_cast<int>(info->GeneId);
-                if (!geneList.TryAdd(key, std::move(info)).second) throw SaveFormatError("person: gene repeated");
-            }
-        } else if (n == "tf") {
-            for (eng::XmlNode e = c.first_child(); e; e = e.next_sibling()) {
-                if (e.type() != pugi::node_element || std::string(e.name()) != "t")
-                    throw SaveFormatError("person: unknown element in <tf>");
-                auto info = std::make_unique<TianFuInfo>();
-                info->Open(e);
-                int key = static_cast<int>(info->TianFuId);
-                if (!tianfuList.TryAdd(key, std::move(info)).second)
-                    throw SaveFormatError("person: talent repeated");
-            }
-        } else if (n == "cof") {
-            for (eng::XmlNode e = c.first_child(); e; e = e.next_sibling()) {
-                if (e.type() != pugi::node_element || std::string(e.name()) != "c")
-                    throw SaveFormatError("person: unknown element in <cof>");
-                int32_t id = ReqI32(e, "id");
-                int64_t v = ReqI64(e, "v");  // written as 64-bit, read back as 64-bit
+    for (const SaveNode& c : n.Children({"b", "m", "sp", "hz", "fz", "skill", "gene", "tf", "cof", "friend", "w", "s", "xhw"})) {
+        const std::string name = c.Name();
+        if (name == "b") StringToList(c.Node(), fatheridlist);
+        else if (name == "m") StringToList(c.Node(), motheridlist);
+        else if (name == "sp") StringToList(c.Node(), spoucelist);
+        else if (name == "hz") StringToList(c.Node(), childrenList);
+        else if (name == "fz") StringToList(c.Node(), houseList);
+        else if (name == "skill") ReadRecords<SkillInfo>(c, "s", "skill", skillList, [](const SkillInfo& s) { return s.SkillId; });
+        else if (name == "gene") ReadRecords<GeneInfo>(c, "g", "gene", geneList, [](const GeneInfo& g) { return g.GeneId; });
+        else if (name == "tf") ReadRecords<TianFuInfo>(c, "t", "talent", tianfuList, [](const TianFuInfo& t) { return t.TianFuId; });
+        else if (name == "cof") {
+            for (const SaveNode& e : c.Records("c")) {
                 TempData t(true);
-                t.SetValue(v);
-                if (!coflist.TryAdd(id, t).second) throw SaveFormatError("person: affection repeated");
+                t.SetValue(e.I64("v", SaveDomain::Range(-kAffectionLimit, kAffectionLimit)));
+                if (!coflist.TryAdd(e.I32("id", kPersonIds), t).second) n.Refuse("affection repeated");
             }
-        } else if (n == "friend") {
-            for (eng::XmlNode e = c.first_child(); e; e = e.next_sibling()) {
-                if (e.type() != pugi::node_element || std::string(e.name()) != "f")
-                    throw SaveFormatError("person: unknown element in <friend>");
-                int32_t id = ReqI32(e, "id");
-                int32_t v = ReqI32(e, "v");
-                if (v != PeoPleGuanXi_friend && v != PeoPleGuanXi_qinglv)
-                    throw SaveFormatError("person: unknown link kind");
-                if (!friendlist.TryAdd(id, static_cast<PeoPleGuanXi>(v)).second)
-                    throw SaveFormatError("person: friend repeated");
+        } else if (name == "friend") {
+            for (const SaveNode& e : c.Records("f")) {
+                const int32_t v = e.I32("v", SaveDomain::Range(PeoPleGuanXi_friend, PeoPleGuanXi_qinglv));
+                if (!friendlist.TryAdd(e.I32("id", kPersonIds), static_cast<PeoPleGuanXi>(v)).second)
+                    n.Refuse("friend repeated");
             }
-        } else if (n == "w") {
-            workinfo->Open(c);
-        } else if (n == "s") {
-            schoolInfo->Open(c);
-        } else if (n == "xhw") {
-            xiaoheiwuinfo->Open(c);
-        }
+        } else if (name == "w") workinfo->Open(c.Node());
+        else if (name == "s") schoolInfo->Open(c.Node());
+        else if (name == "xhw") xiaoheiwuinfo->Open(c.Node());
         // other children are skipped
     }
 }

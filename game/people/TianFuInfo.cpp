@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SaveFormatError.h"
-#include "engine/Format.h"
+#include "core/SaveCodec.h"
 #include "people/TianFuManager.h"
 
 int TianFuInfo::GetTianFuLvl() const { return static_cast<int>(tianfulvl.GetShowValue()); }
@@ -20,18 +19,23 @@ TianFuTempInfo TianFuInfo::GetTianFuTempInfo() const { return TianFuManager::Get
 
 std::string TianFuInfo::GetName() { return TianFuManager::GetTianFuName(TianFuId, GetTianFuLvl()); }
 
-std::string TianFuInfo::Save() const {
-    return eng::Format("<t id=\"{0}\" lvl=\"{1}\"/>", static_cast<int>(TianFuId), tianfulvl.GetShowValue());
+namespace {
+
+// The rules hold a level within 1..99; a level raised by hand past it loads
+// as it is, as long as the level arithmetic has room.
+constexpr int kLoadedLvlMax = 9999;
+
+const SaveCodec<TianFuInfo>& Codec() {
+    using C = SaveCodec<TianFuInfo>;
+    static const C codec("talent", {
+                                       C::Int32("id", &TianFuInfo::TianFuId, SaveDomain::Range(0, tianf_count - 1)),
+                                       C::Masked64("lvl", &TianFuInfo::tianfulvl, SaveDomain::Range(1, kLoadedLvlMax)),
+                                   });
+    return codec;
 }
 
-void TianFuInfo::Open(const eng::XmlNode& dateElm) {
-    eng::XmlAttr a = dateElm.attribute("id");
-    eng::XmlAttr l = dateElm.attribute("lvl");
-    int32_t id = 0;
-    int64_t lvl = 0;
-    if (!a || !eng::ParseInt32(a.value(), id)) throw SaveFormatError("talent: bad id");
-    if (id < 0 || id >= tianf_count) throw SaveFormatError("talent: unknown kind " + std::string(a.value()));
-    if (!l || !eng::ParseInt64(l.value(), lvl)) throw SaveFormatError("talent: bad lvl");
-    TianFuId = static_cast<TianFuType>(id);
-    tianfulvl.SetValue(lvl);
-}
+}  // namespace
+
+std::string TianFuInfo::Save() const { return Codec().Element("t", *this, "/>"); }
+
+void TianFuInfo::Open(const eng::XmlNode& dateElm) { Codec().Read(dateElm, *this); }

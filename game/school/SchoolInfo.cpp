@@ -7,7 +7,7 @@
 #include "core/DataEnum.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
-#include "core/SaveFormatError.h"
+#include "core/SaveCodec.h"
 #include "economy/WorkManager.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -29,18 +29,6 @@ int CurrentDay() {
 
 int RoundEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 
-SaveFormatError SchoolRecordError(const std::string& what) { return SaveFormatError("school record: " + what); }
-
-int ParseI32(const eng::XmlAttr& a, const char* what) {
-    int32_t v = 0;
-    if (!eng::ParseInt32(a.value(), v)) throw SchoolRecordError(std::string("bad ") + what);
-    return v;
-}
-int64_t ParseI64(const eng::XmlAttr& a, const char* what) {
-    int64_t v = 0;
-    if (!eng::ParseInt64(a.value(), v)) throw SchoolRecordError(std::string("bad ") + what);
-    return v;
-}
 }  // namespace
 
 int SchoolInfo::GetGrade() const { return GetGrade(CurrentDay()); }
@@ -339,55 +327,89 @@ void SchoolInfo::AddPeoAttrInfo(std::vector<PeoAttrInfo>& attrlist, PeopleInfo* 
 
 // ---- save element ----
 
+namespace {
+
+// 0 (no school yet) or a school of its level's table; the last row of each
+// table closes it and names no school.
+bool IsSchoolId(int64_t id) {
+    if (id == 0) return true;
+    if (id < 0 || id / 100 + 1 > static_cast<int>(SchoolLvl::boshi)) return false;
+    static const std::vector<SchoolTempInfo>& (*const tables[])() = {
+        SchoolManager::schoolTempInfo_yey,     SchoolManager::schoolTempInfo_xiaoxue,
+        SchoolManager::schoolTempInfo_chuzhong, SchoolManager::schoolTempInfo_gaozhong,
+        SchoolManager::schoolTempInfo_benke,   SchoolManager::schoolTempInfo_shuosi,
+        SchoolManager::schoolTempInfo_boshi,
+    };
+    return id % 100 + 1 < static_cast<int64_t>(tables[id / 100]().size());
+}
+
+bool IsLearnType(int64_t t) { return t >= 0 && t < static_cast<int64_t>(SchoolManager::schoollearnTempInfo().size()); }
+
+// A graduation's scores are sums of a few subjects' marks.
+constexpr int64_t kScoreMax = 100000;
+
+const SaveCodec<SchoolInfo>& Codec() {
+    using C = SaveCodec<SchoolInfo>;
+    static const C codec(
+        "school record",
+        {
+            C::Int32("i", &SchoolInfo::SchoolType, SaveDomain::Where(IsSchoolId)),
+            C::Int32("sd", &SchoolInfo::Seed, SaveDomain::Any()),  // only seeds a generator
+            C::Int32("bt", &SchoolInfo::BeginDay, SaveDomain::Days()).When([](const SchoolInfo& s) { return s.BeginDay > 0; }),
+            C::Flag("isf", &SchoolInfo::IsFinish),
+            C::Int32("km", &SchoolInfo::KeMuType, SaveDomain::Range(KeMuType_all, KeMuType_wenke))
+                .When([](const SchoolInfo& s) { return s.KeMuType != 0; }),
+            C::Masked32("s0", &SchoolInfo::kaoshiFenshu, SaveDomain::Range(0, kScoreMax))
+                .When([](const SchoolInfo& s) { return s.GetKaoSiTotalFenShu() > 0; }),
+            C::Masked32("s1", &SchoolInfo::kaoshiTotalFenshu, SaveDomain::Range(0, kScoreMax))
+                .When([](const SchoolInfo& s) { return s.GetKaoSiTotalFenShu() > 0; }),
+        },
+        {false, ""});
+    return codec;
+}
+
+const SaveCodec<SchoolLearnInfo>& LearnCodec() {
+    using C = SaveCodec<SchoolLearnInfo>;
+    static const C codec("school record", {
+                                              C::Int32("id", &SchoolLearnInfo::LearnType, SaveDomain::Where(IsLearnType)),
+                                              C::Int32("ising", &SchoolLearnInfo::IsLearnIng, SaveDomain::Range(0, 1)),
+                                              C::Masked64("v", &SchoolLearnInfo::learnlevel, SaveDomain::Range(0, CommonData::KnowledgeLimit)),
+                                          });
+    return codec;
+}
+
+}  // namespace
+
 std::string SchoolInfo::Save() const {
     if (SchoolType == 0 && alreadyLearnList.empty()) return "";
-    std::string s = "<s";
-    s += eng::Format(" i=\"{0}\" sd=\"{1}\" ", SchoolType, Seed);
-    if (BeginDay > 0) s += eng::Format("bt=\"{0}\" ", BeginDay);
-    if (IsFinish) s += eng::Format("isf=\"{0}\" ", 1);
-    if (KeMuType != 0) s += eng::Format("km=\"{0}\" ", KeMuType);
-    if (GetKaoSiTotalFenShu() > 0) s += eng::Format("s0=\"{0}\" s1=\"{1}\" ", GetKaoSiFenShu(), GetKaoSiTotalFenShu());
-    s += ">\n";
+    SaveWriter w;
+    w.Begin("s");
+    Codec().Write(w, *this);
+    w.Raw(" >\n");
     if (!alreadyLearnList.empty()) {
-        s += "<learns>";
+        w.Raw("<learns>");
         for (auto& it : alreadyLearnList) {
-            const SchoolLearnInfo& l = *it.second;
-            s += "\n";
-            s += eng::Format("<learn id=\"{0}\" ising=\"{1}\" v=\"{2}\" />", l.LearnType, l.IsLearnIng ? 1 : 0,
-                             static_cast<long long>(l.GetLearnLevel()));
+            w.Raw("\n");
+            w.Raw(LearnCodec().Element("learn", *it.second, " />"));
         }
-        s += "\n</learns>\n";
+        w.Raw("\n</learns>\n");
     }
-    s += "</s>";
-    return s;
+    w.End("s");
+    return w.Take();
 }
 
 void SchoolInfo::Open(const eng::XmlNode& e) {
-    for (auto a = e.first_attribute(); a; a = a.next_attribute()) {
-        std::string n = a.name();
-        if (n == "i") SchoolType = ParseI32(a, "i");
-        else if (n == "sd") Seed = ParseI32(a, "sd");
-        else if (n == "bt") BeginDay = ParseI32(a, "bt");
-        else if (n == "km") KeMuType = ParseI32(a, "km");
-        else if (n == "s0") SetKaoSiFenShu(ParseI32(a, "s0"));
-        else if (n == "s1") SetKaoSiTotalFenShu(ParseI32(a, "s1"));
-        else if (n == "isf") IsFinish = true;
-    }
-    // Every school id the game writes belongs to a level of the ladder; an id
-    // past it would index past the per-level tables.
-    if (SchoolType < 0 || SchoolType / 100 + 1 > static_cast<int>(SchoolLvl::boshi))
-        throw SchoolRecordError("school id outside the ladder");
+    SaveNode n(e, Codec().What());
+    Codec().Read(n, *this);
     alreadyLearnList.Clear();
-    eng::XmlNode learns = e.child("learns");
-    if (!learns) return;
-    for (auto c = learns.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element) continue;
-        auto rec = std::make_unique<SchoolLearnInfo>();
-        rec->LearnType = ParseI32(c.attribute("id"), "learn id");
-        rec->IsLearnIng = ParseI32(c.attribute("ising"), "learn ising") == 1;
-        rec->learnlevel.SetValue(ParseI64(c.attribute("v"), "learn v"));
-        int key = rec->LearnType;
-        // The writer names each subject once.
-        if (!alreadyLearnList.TryAdd(key, std::move(rec)).second) throw SchoolRecordError("repeated learn id");
+    for (const SaveNode& c : n.Children({"learns"})) {
+        if (c.Name() != "learns") continue;
+        for (const SaveNode& l : c.Records("learn")) {
+            auto rec = std::make_unique<SchoolLearnInfo>();
+            LearnCodec().Read(l, *rec);
+            int key = rec->LearnType;
+            // The writer names each subject once.
+            if (!alreadyLearnList.TryAdd(key, std::move(rec)).second) n.Refuse("repeated learn id");
+        }
     }
 }

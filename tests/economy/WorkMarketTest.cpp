@@ -183,11 +183,15 @@ TEST(JobMarket, BadAttributesAreRefused) {
     EXPECT_EQ(w.Save(), good);
     EXPECT_EQ(w.GetLvl(), 7);
     EXPECT_EQ(w.GetCOF(), 42);
-    // seeds may be negative; values outside the enumerations are read as they stand
-    const std::string odd = "<w id=\"9\" et=\"-3\" wt=\"7\" rt=\"2\" sd=\"-2147483648\" lv=\"0\" c=\"-5\"/>";
+    // seeds may be negative, and so may a day before the first and the favour;
+    // working hours outside their kinds are refused
+    const std::string odd = "<w id=\"9\" et=\"-3\" wt=\"4\" rt=\"2\" sd=\"-2147483648\" lv=\"0\" c=\"-5\"/>";
     eng::XmlDoc doc2;
     w.Open(Parse(doc2, odd));
     EXPECT_EQ(w.Save(), odd);
+    eng::XmlDoc doc3;
+    EXPECT_THROW(w.Open(Parse(doc3, "<w id=\"9\" et=\"-3\" wt=\"7\" rt=\"2\" sd=\"0\" lv=\"0\" c=\"-5\"/>")),
+                 SaveFormatError);
 }
 
 TEST(JobRecord, LevelsAndFavour) {

@@ -93,3 +93,43 @@ TEST(PeopleFileTest, ASchoolRecordTheWriterNeverWritesRejectsTheFile) {
                            "<learn id=\""},
                       });
 }
+
+namespace {
+
+// The text from the first `start` (an element's opening) through the value
+// of its attribute `name`, and the same with the value replaced: a tampering
+// of that one value.
+Tampering SetFirst(const std::string& file, const std::string& start, const std::string& name, const std::string& value) {
+    size_t at = file.find(start);
+    EXPECT_NE(at, std::string::npos) << start;
+    if (at == std::string::npos) return {start, start};
+    size_t v = file.find(" " + name + "=\"", at);
+    EXPECT_NE(v, std::string::npos) << start << name;
+    if (v == std::string::npos) return {start, start};
+    v += name.size() + 3;
+    size_t end = file.find('"', v);
+    return {file.substr(at, end + 1 - at), file.substr(at, v - at) + value + "\""};
+}
+
+}  // namespace
+
+TEST(PeopleFileTest, ValuesNoGameWritesRejectTheFile) {
+    TempFolder tmp;
+    LongRunWorld world(777);
+    for (int y = 0; y < 30; ++y) world.LiveYear();
+    GameDataManager* gdm = world.w.gdm;
+    std::string file = gdm->BuildFileText();
+    size_t w = file.find("<w id=\"");
+    ASSERT_NE(w, std::string::npos);
+    const std::string job = file.substr(w, file.find("/>", w) + 2 - w);
+    ExpectEachRefused(gdm, file,
+                      {
+                          SetFirst(file, "<p i=\"", "bh", "2147483647"),  // a birth the calendar never reaches
+                          SetFirst(file, "<p i=\"", "pt", "27"),          // a native place of no table
+                          SetFirst(file, "<w id=\"", "lv", "31"),         // a job level past the job tables
+                          SetFirst(file, "<w id=\"", "id", "11"),         // a job of no table
+                          SetFirst(file, "<w id=\"", "c", "2000000000"),  // favour past its bound
+                          {job, job + "\n" + job},                        // one person's job twice
+                          {"</p>", "<xhw bt=\"0\" et=\"0\" ec=\"1\"/>\n<xhw bt=\"0\" et=\"0\" ec=\"1\"/>\n</p>"},
+                      });
+}

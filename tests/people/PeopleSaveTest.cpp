@@ -273,3 +273,115 @@ TEST(PeopleSaveTest, DamagedFamilyThrowsAndChangesNothing) {
         EXPECT_EQ(w.fm->GetTili(), 100);
     }
 }
+
+// Values a real game never writes: each element is refused where it is read.
+TEST(PeopleSaveTest, ValuesOutsideTheirDomainsAreRefused) {
+    struct Case {
+        const char* text;
+        const char* shows;
+    };
+    const Case cases[] = {
+        // the person's attributes
+        {"<p i=\"0\"/>", "a person id below 1"},
+        {"<p i=\"1\" bh=\"36000001\"/>", "a birth past the calendar"},
+        {"<p i=\"1\" bh=\"-2147483648\"/>", "a birth before it"},
+        {"<p i=\"1\" yj=\"2147483647\"/>", "an expected death past it"},
+        {"<p i=\"1\" si=\"2147483647\"/>", "a death past it"},
+        {"<p i=\"1\" sex=\"1\" hyt=\"2147483647\"/>", "a pregnancy past it"},
+        {"<p i=\"1\" hyd=\"-1\"/>", "a father id below 0"},
+        {"<p i=\"1\" sd=\"496\"/>", "a surname past the table"},
+        {"<p i=\"1\" nd=\"-1\"/>", "a given name before it"},
+        {"<p i=\"1\" pt=\"27\"/>", "a native place past the enumeration"},
+        {"<p i=\"1\" pc=\"3\"/>", "a class past it"},
+        {"<p i=\"1\" xl=\"8\"/>", "an education past it"},
+        {"<p i=\"1\" baomu=\"5\"/>", "a nanny past it"},
+        {"<p i=\"1\" qs=\"-2147483648\"/>", "an attribute far below any fall"},
+        {"<p i=\"1\" ln=\"-1\"/>", "negative knowledge"},
+        {"<p i=\"1\" ln=\"9223372036854775807\"/>", "knowledge past its bound"},
+        {"<p i=\"1\" dp=\"1000000000000000001\"/>", "savings past their bound"},
+        {"<p i=\"1\" dp=\"-9223372036854775808\"/>", "debts past it"},
+        {"<p i=\"1\" lr=\"-1\"/>", "a generation below 0"},
+        {"<p i=\"1\" yy=\"-1\"/>", "a negative escape count"},
+        {"<p i=\"1\" i=\"2\"/>", "an attribute twice"},
+        {"<p i=\"1\"><cof><c id=\"0\" v=\"1\"/></cof></p>", "affection for no person"},
+        {"<p i=\"1\"><cof><c id=\"2\" v=\"1000000000001\"/></cof></p>", "affection past its bound"},
+        {"<p i=\"1\"><friend><f id=\"-3\" v=\"0\"/></friend></p>", "a friend who is no person"},
+        // children the writer writes once
+        {"<p i=\"1\"><b>2</b><b>3</b></p>", "two father lists"},
+        {"<p i=\"1\"><m>2</m><m>3</m></p>", "two mother lists"},
+        {"<p i=\"1\"><sp>2</sp><sp>3</sp></p>", "two spouse lists"},
+        {"<p i=\"1\"><hz>2</hz><hz>3</hz></p>", "two child lists"},
+        {"<p i=\"1\"><fz>2</fz><fz>3</fz></p>", "two house lists"},
+        {"<p i=\"1\"><skill><s id=\"1\" lvl=\"0\" pc=\"0\" exp=\"0\" /></skill><skill/></p>", "two skill blocks"},
+        {"<p i=\"1\"><gene><g id=\"1\"/></gene><gene><g id=\"2\"/></gene></p>", "two gene blocks"},
+        {"<p i=\"1\"><tf><t id=\"1\" lvl=\"3\"/></tf><tf/></p>", "two talent blocks"},
+        {"<p i=\"1\"><cof><c id=\"2\" v=\"1\"/></cof><cof/></p>", "two affection blocks"},
+        {"<p i=\"1\"><friend/><friend/></p>", "two friend blocks"},
+        {"<p i=\"1\"><w id=\"1\" et=\"1\" wt=\"0\" rt=\"0\" sd=\"5\" lv=\"1\" c=\"0\"/>"
+         "<w id=\"2\" et=\"1\" wt=\"0\" rt=\"0\" sd=\"5\" lv=\"1\" c=\"0\"/></p>",
+         "two job records"},
+        {"<p i=\"1\"><s i=\"100\" sd=\"1\" /><s i=\"101\" sd=\"1\" /></p>", "two school records"},
+        {"<p i=\"1\"><xhw bt=\"0\" et=\"0\" ec=\"1\"/><xhw bt=\"0\" et=\"0\" ec=\"2\"/></p>", "two detention records"},
+        // the job record
+        {"<p i=\"1\"><w id=\"11\" et=\"1\" wt=\"0\" rt=\"0\" sd=\"5\" lv=\"1\" c=\"0\"/></p>", "a job of no table"},
+        {"<p i=\"1\"><w id=\"1109\" et=\"1\" wt=\"0\" rt=\"0\" sd=\"5\" lv=\"1\" c=\"0\"/></p>", "a table's end marker"},
+        {"<p i=\"1\"><w id=\"1\" et=\"1\" wt=\"0\" rt=\"0\" sd=\"5\" lv=\"31\" c=\"0\"/></p>", "a level past the last"},
+        {"<p i=\"1\"><w id=\"1\" et=\"1\" wt=\"0\" rt=\"0\" sd=\"5\" lv=\"-1\" c=\"0\"/></p>", "a level below 0"},
+        {"<p i=\"1\"><w id=\"1\" et=\"1\" wt=\"5\" rt=\"0\" sd=\"5\" lv=\"1\" c=\"0\"/></p>", "working hours past the kinds"},
+        {"<p i=\"1\"><w id=\"1\" et=\"1\" wt=\"0\" rt=\"3\" sd=\"5\" lv=\"1\" c=\"0\"/></p>", "rest days past the kinds"},
+        {"<p i=\"1\"><w id=\"1\" et=\"-2147483648\" wt=\"0\" rt=\"0\" sd=\"5\" lv=\"1\" c=\"0\"/></p>", "a start day before the calendar"},
+        {"<p i=\"1\"><w id=\"1\" et=\"1\" wt=\"0\" rt=\"0\" sd=\"5\" lv=\"1\" c=\"2147483647\"/></p>", "favour past its bound"},
+        {"<p i=\"1\"><w id=\"1\" et=\"1\" wt=\"0\" rt=\"0\" sd=\"5\" lv=\"1\" c=\"-2147483648\"/></p>", "favour far below 0"},
+        // skills, genes, talents
+        {"<p i=\"1\"><skill><s id=\"0\" lvl=\"0\" pc=\"0\" exp=\"0\" /></skill></p>", "the skill table's empty row"},
+        {"<p i=\"1\"><skill><s id=\"16\" lvl=\"0\" pc=\"0\" exp=\"0\" /></skill></p>", "a skill past the table"},
+        {"<p i=\"1\"><skill><s id=\"1\" lvl=\"45\" pc=\"0\" exp=\"0\" /></skill></p>", "a level past the skill's last"},
+        {"<p i=\"1\"><skill><s id=\"1\" lvl=\"-1\" pc=\"0\" exp=\"0\" /></skill></p>", "a skill level below 0"},
+        {"<p i=\"1\"><skill><s id=\"1\" lvl=\"0\" pc=\"-1\" exp=\"0\" /></skill></p>", "a negative practice count"},
+        {"<p i=\"1\"><skill><s id=\"1\" lvl=\"0\" pc=\"0\" exp=\"9223372036854775807\" /></skill></p>", "experience past its bound"},
+        {"<p i=\"1\"><gene><g id=\"-1\"/></gene></p>", "a gene before the table"},
+        {"<p i=\"1\"><tf><t id=\"16\" lvl=\"3\"/></tf></p>", "a talent past the table"},
+        {"<p i=\"1\"><tf><t id=\"1\" lvl=\"0\"/></tf></p>", "a talent level below 1"},
+        {"<p i=\"1\"><tf><t id=\"1\" lvl=\"2147483647\"/></tf></p>", "a talent level with no room to rise"},
+        // the school record
+        {"<p i=\"1\"><s i=\"8\" sd=\"1\" /></p>", "the kindergartens' end marker"},
+        {"<p i=\"1\"><s i=\"107\" sd=\"1\" /></p>", "the primary schools' end marker"},
+        {"<p i=\"1\"><s i=\"100\" sd=\"1\" bt=\"2147483647\" /></p>", "an enrolment past the calendar"},
+        {"<p i=\"1\"><s i=\"300\" sd=\"1\" km=\"3\" /></p>", "a stream past the kinds"},
+        {"<p i=\"1\"><s i=\"300\" sd=\"1\" s0=\"-1\" s1=\"10\" /></p>", "a negative score"},
+        {"<p i=\"1\"><s i=\"100\" sd=\"1\" ><learns/><learns/></s></p>", "two subject lists"},
+        {"<p i=\"1\"><s i=\"100\" sd=\"1\" ><learns><learn id=\"-1\" ising=\"0\" v=\"0\" /></learns></s></p>", "a subject before the table"},
+        {"<p i=\"1\"><s i=\"100\" sd=\"1\" ><learns><learn id=\"45\" ising=\"0\" v=\"0\" /></learns></s></p>", "a subject past it"},
+        {"<p i=\"1\"><s i=\"100\" sd=\"1\" ><learns><learn id=\"2\" ising=\"2\" v=\"0\" /></learns></s></p>", "a taught flag that is no flag"},
+        {"<p i=\"1\"><s i=\"100\" sd=\"1\" ><learns><learn id=\"2\" ising=\"0\" v=\"-5\" /></learns></s></p>", "negative subject knowledge"},
+        // the detention record
+        {"<p i=\"1\"><xhw bt=\"-1\" et=\"0\" ec=\"1\"/></p>", "a detention before day 0"},
+        {"<p i=\"1\"><xhw bt=\"5\" et=\"2147483647\" ec=\"1\"/></p>", "a release past the calendar"},
+        {"<p i=\"1\"><xhw bt=\"0\" et=\"0\" ec=\"-1\"/></p>", "a negative detention count"},
+    };
+    for (const Case& c : cases) {
+        Parsed x(c.text);
+        PeopleInfo q;
+        EXPECT_THROW(q.Open(x.root), SaveFormatError) << c.shows << ": " << c.text;
+    }
+}
+
+// The bounds leave every value a game writes: the edges themselves load.
+TEST(PeopleSaveTest, ValuesAtTheEdgesOfTheirDomainsLoad) {
+    const char* good[] = {
+        "<p i=\"2147483647\" sd=\"495\" nd=\"0\" pt=\"26\" bh=\"-36000000\" qs=\"-1000000\" pc=\"2\" xl=\"7\" "
+        "baomu=\"4\" dp=\"-1000000000000000000\" ln=\"1000000000000000\" yj=\"36000000\" >\n"
+        "<skill>\n<s id=\"1\" lvl=\"44\" pc=\"0\" exp=\"0\" />\n<s id=\"15\" lvl=\"0\" pc=\"3\" exp=\"7\" />\n</skill>\n"
+        "<tf>\n<t id=\"15\" lvl=\"99\"/>\n</tf>\n"
+        "<w id=\"10013\" et=\"-36000000\" wt=\"4\" rt=\"2\" sd=\"-7\" lv=\"30\" c=\"1000000000\"/>\n"
+        "<s i=\"614\" sd=\"1\" bt=\"36000000\" km=\"2\" s0=\"0\" s1=\"750\" >\n<learns>\n"
+        "<learn id=\"43\" ising=\"1\" v=\"1000000000000000\" />\n</learns>\n</s>\n"
+        "<xhw bt=\"36000000\" et=\"36000000\" ec=\"3\"/>\n</p>",
+        "<p i=\"1\"><w id=\"1000\" et=\"1\" wt=\"0\" rt=\"0\" sd=\"0\" lv=\"0\" c=\"0\"/><s i=\"0\" sd=\"0\" /></p>",
+    };
+    for (const char* g : good) {
+        Parsed x(g);
+        PeopleInfo q;
+        EXPECT_NO_THROW(q.Open(x.root)) << g;
+    }
+}
