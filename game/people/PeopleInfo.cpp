@@ -84,7 +84,12 @@ void PeopleInfo::AddPeoAttr(const std::vector<PeoAttrInfo>& infolist) {
     for (const auto& i : infolist) AddPeoAttr(i);
 }
 
-void PeopleInfo::AddMoney(int64_t money) { depositmoney.AddValue(money); }
+void PeopleInfo::AddMoney(int64_t money) {
+    // Savings grow without bound over generations of heirs; they stop at the
+    // bound a save holds, so no sum of them overflows.
+    const __int128 v = static_cast<__int128>(Deposit()) + money;
+    depositmoney.SetValue(static_cast<int64_t>(std::clamp<__int128>(v, -CommonData::MoneyLimit, CommonData::MoneyLimit)));
+}
 int64_t PeopleInfo::Deposit() const { return depositmoney.GetShowValue(); }
 void PeopleInfo::SetInitDeposit(int64_t money) { depositmoney.SetValue(money); }
 void PeopleInfo::AddLearnLevel(int v) { learnlevel.AddValue(v); }

@@ -428,7 +428,10 @@ bool PeopleManager::BuildYearEndAccount(std::string& text, int64_t& total) {
     }
     // 11., 12.
     const int64_t wageYear = W * 12;
-    total = wageYear + I + H + A - E - J - G - K - V - N - Rt;
+    // The income of the luxury goods has no bound of its own: the sum is
+    // held within the savings' bound.
+    const __int128 sum = static_cast<__int128>(wageYear) + I + H + A - E - J - G - K - V - N - Rt;
+    total = static_cast<int64_t>(std::clamp<__int128>(sum, -CommonData::MoneyLimit, CommonData::MoneyLimit));
 
     text = LgManager::GetLgById(267) + "\n";
     text += line(268, E) + "\n";

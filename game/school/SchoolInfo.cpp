@@ -143,7 +143,9 @@ PeopleInfo* SchoolInfo::GeneralDeskMate(PeopleInfo* target, bool sex) {
         p->SetPeoAttr(at, static_cast<int>(eng::Random::Range(b * 0.8f, h)));
     }
     float L = static_cast<float>(std::max<int64_t>(10, target->GetLearnLevel()));
-    p->SetLearnLevel(static_cast<int>(eng::Random::Range(0.8f * L, 1.2f * L)));
+    // A classmate's knowledge is held as an int: a draw around knowledge past
+    // its range is held at its top (2^31 - 128, the last float below 2^31).
+    p->SetLearnLevel(static_cast<int>(std::min(eng::Random::Range(0.8f * L, 1.2f * L), 2147483520.0f)));
     FamilyManager::RandomAddGene(p);
     FamilyManager::RandomAddTianFu(p);
     FamilyManager::HandleGeneEvent(p);

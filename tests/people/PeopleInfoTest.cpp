@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PeopleWorld.h"
+#include "core/CommonData.h"
 #include "names/PeopleName.h"
 #include "people/TianFuManager.h"
 
@@ -27,6 +28,29 @@ TEST(PeopleInfoTest, AttributesCapAt255WithoutFloor) {
     EXPECT_EQ(p.GetPeoAttr(PeoAttr_zs), 255);
     p.SetPeoAttr(PeoAttr_count, 77);
     EXPECT_EQ(p.GetPeoAttr(PeoAttr_count), 0);
+}
+
+// Savings stop at the bound a save holds, so a save of the richest game
+// still opens and two fortunes still add up without overflow.
+TEST(PeopleInfoTest, SavingsStopAtTheirBound) {
+    constexpr int64_t L = CommonData::MoneyLimit;
+    struct Case {
+        int64_t start, add, after;
+    };
+    const Case cases[] = {
+        {5, -12, -7},                 // ordinary sums are exact
+        {L - 1, 1, L},                // up to the bound
+        {L - 1, 2, L},                // and no further
+        {L, INT64_MAX, L},            // whatever is added
+        {-L, INT64_MIN, -L},          // debts likewise
+        {-L, L, 0},
+    };
+    for (const Case& c : cases) {
+        PeopleInfo p;
+        p.SetInitDeposit(c.start);
+        p.AddMoney(c.add);
+        EXPECT_EQ(p.Deposit(), c.after) << c.start << " + " << c.add;
+    }
 }
 
 TEST(PeopleInfoTest, AgeFreezesAtDeathAndIsZeroBeforeBirth) {
