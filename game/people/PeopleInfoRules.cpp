@@ -74,11 +74,11 @@ void QueueTips(int day, const std::string& text, bool isforce, const std::string
 // The days on which a rule can do anything, tested before the rule is called:
 // on most days a person's rules end here.
 bool MayConceiveToday(const PeopleInfo& p, const TimeInfo& t) {
-    return p.Sex && t.day == PeopleManager::huaiyunday && p.HuaiYunTime <= 0 && p.TempIsCanHuaiYun;
+    return t.day == PeopleManager::huaiyunday && p.TempIsCanHuaiYun && p.HuaiYunTime <= 0 && p.Sex;
 }
 bool IsLoveDay(const TimeInfo& t) { return t.day == PeopleManager::loverday || t.day == PeopleManager::marryday; }
 bool IsWorkDay(const TimeInfo& t) { return t.yearday == 359 || t.yearday == PeopleManager::workyearday; }
-bool IsPregnant(const PeopleInfo& p) { return p.Sex && p.HuaiYunTime > 0; }
+bool IsPregnant(const PeopleInfo& p) { return p.HuaiYunTime > 0 && p.Sex; }
 
 const PeoAttr kAttrs[PeoAttr_count] = {PeoAttr_qs, PeoAttr_zs, PeoAttr_yz, PeoAttr_lx,
                                        PeoAttr_jk, PeoAttr_ms, PeoAttr_xq};
@@ -96,7 +96,7 @@ void PeopleInfo::DailySettlement(const TimeInfo& curtime) {
     const bool isadult = isplayer ? Age2(today) >= CommonData::GetAdultAge() : TempIsAdult;
 
     // life and death
-    if (DateOfYuJiDead < today && curtime.yearday == PeopleManager::deadday && player) {
+    if (curtime.yearday == PeopleManager::deadday && DateOfYuJiDead < today && player) {
         int damage = R(50, 100);
         if (isplayer) {
             if (GameDataManager* g = Data())

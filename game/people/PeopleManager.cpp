@@ -149,8 +149,23 @@ void PeopleManager::DailySettlement(const TimeInfo& curtime) {
     }
     eng::Stopwatch sw;
     IsUpdateIng = true;
+    // The registry holds thousands of persons, each visited once a day and
+    // each in a block of its own: what a person's rules read on every day is
+    // fetched into the cache a few persons ahead (the dark-room record, a
+    // block of its own too, once the person is in the cache). The list may
+    // grow during the loop, hence the bound tests.
+    auto at = [this](size_t i) { return (peopleList.begin() + static_cast<long>(i))->second.get(); };
     for (size_t i = 0; i < peopleList.size(); ++i) {
-        PeopleInfo* p = (peopleList.begin() + static_cast<long>(i))->second.get();
+        if (i + 8 < peopleList.size()) {
+            const PeopleInfo* q = at(i + 8);
+            __builtin_prefetch(&q->PeoPleID);
+            __builtin_prefetch(&q->DateOfDead);
+            __builtin_prefetch(&q->HuaiYunTime);
+            __builtin_prefetch(&q->xiaoheiwuinfo);
+            __builtin_prefetch(&q->TempIsAdult);
+        }
+        if (i + 4 < peopleList.size()) __builtin_prefetch(at(i + 4)->xiaoheiwuinfo.get());
+        PeopleInfo* p = at(i);
         if (p->IsActive && p->DateOfDead <= 0) p->DailySettlement(curtime);
     }
     Check_PlayerAndFriend(curtime);
