@@ -26,8 +26,7 @@ JiChengSelPeoUI::JiChengSelPeoUI(eng::Node* root) : ScreenBase(root, "jichengsel
 }
 
 void JiChengSelPeoUI::Init() {
-    for (eng::Toggle* t : functogarr)
-        if (t) t->SetIsOn(false, false);
+    for (eng::Toggle* t : functogarr) t->SetIsOn(false, false);
     GuanXIUI::UsePersonRow(dateScroList);
     dateScroList->InitInfo();
     dateScroList->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };

@@ -238,4 +238,6 @@ void YiChanConfigUI::JichengMoney() {
         if (IMainScreen* main = GameContext::MainScreen()) main->RebornEvent(RebornType_jicheng);
     }
     Hide();
+    // This screen hid the stamina bar; the heir's main screen shows it again.
+    ShowFlyBar(true);
 }

@@ -276,3 +276,29 @@ TEST(ShellFlowTest, TheGameStartsAndQuitsAfterNFramesWithoutADisplay) {
     EXPECT_EQ(RunGame(5, const_cast<char**>(argv)), 0);
     eng::Scheduler::Clear();
 }
+
+// The estate screen hides the stamina bar while it shows; once the heir has
+// taken over, the heir's main screen has it again, as every way back to the
+// main screen gives it.
+TEST(ShellFlowTest, TheStaminaBarIsBackOnTheMainScreenAfterTheHeirTakesOver) {
+    ShellTestEnv env;
+    ASSERT_TRUE(env.ToMainScreen());
+    auto* fly = env.Root().GetScreen<FlyUI>(ScreenId_FlyUI);
+    PeopleInfo* old = env.Player();
+    PeopleInfo* lover = FamilyManager::GeneralLover(env.Data()->Day, old);
+    ASSERT_NE(lover, nullptr);
+    PeopleInfo* child = FamilyManager::BirthChild(old, lover, env.Data()->Day - 360 * 20);
+    ASSERT_NE(child, nullptr);
+    old->SetDead(env.Data()->Day);
+    env.Root().UpdateInfo();
+    env.Func()->JiChengSelClick(child, 0);  // the heir picked
+    auto* estate = env.Root().GetScreen<YiChanConfigUI>(ScreenId_YiChanConfigUI);
+    ASSERT_TRUE(estate->IsShowIng());
+    EXPECT_FALSE(fly->IsShowIng());
+    PalyAdsInfo played;
+    played.asdState = AdsState_playOk;
+    estate->PlayAds_JiCheng(played);  // the split confirmed, its video played out
+    ASSERT_EQ(env.Player(), child);
+    EXPECT_FALSE(estate->IsShowIng());
+    EXPECT_TRUE(fly->IsShowIng());
+}
