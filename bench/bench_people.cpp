@@ -27,6 +27,9 @@ struct Grown {
 Grown& World() {
     static Grown g = [] {
         Grown r;
+        // the rules re-seed the generator from the clock now and then (a new
+        // classmate, say): fixed here, so that every run grows the same world
+        CommonData::FixClockSeedForTests(kSeed);
         r.world = std::make_unique<LongRunWorld>(kSeed);
         int k = 0;
         for (int y = 1; y <= 200; ++y) {
