@@ -7,7 +7,7 @@
 #include "core/PeoAttr.h"
 #include "core/TempData.h"
 #include "economy/SkillManager.h"
-#include "engine/Xml.h"
+#include "engine/XmlFwd.h"
 #include "core/CellDataInfo.h"
 
 class PeopleInfo;

@@ -8,7 +8,7 @@
 #include "core/TempData.h"
 #include "core/TimeInfo.h"
 #include "economy/WorkTermInfo.h"
-#include "engine/Xml.h"
+#include "engine/XmlFwd.h"
 #include "core/CellDataInfo.h"
 
 enum WorkType : int32_t {

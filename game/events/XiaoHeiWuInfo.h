@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/TimeInfo.h"
-#include "engine/Xml.h"
+#include "engine/XmlFwd.h"
 #include "core/CellDataInfo.h"
 
 class PeopleInfo;

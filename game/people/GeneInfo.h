@@ -2,7 +2,7 @@
 // A special gene a person carries, and the kinds of genes.
 #include <string>
 
-#include "engine/Xml.h"
+#include "engine/XmlFwd.h"
 #include "core/CellDataInfo.h"
 
 enum GeneType : int {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/TempData.h"
-#include "engine/Xml.h"
+#include "engine/XmlFwd.h"
 #include "core/CellDataInfo.h"
 
 enum TianFuType : int {

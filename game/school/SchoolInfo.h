@@ -12,7 +12,7 @@
 #include "core/PeoAttr.h"
 #include "core/TempData.h"
 #include "core/TimeInfo.h"
-#include "engine/Xml.h"
+#include "engine/XmlFwd.h"
 #include "core/IdOrderedMap.h"
 #include "school/SchoolLearnInfo.h"
 #include "school/SchoolManager.h"
