@@ -78,6 +78,8 @@ GameDataManager::~GameDataManager() {
     peopleM.reset();
 }
 
+bool GameDataManager::IsGameDay(int64_t day) { return day >= FirstGameDay && day <= CommonData::DayLimit; }
+
 TimeInfo GameDataManager::GetTimeInfo() const { return CommonData::GetTimeInfo(Day); }
 
 void GameDataManager::DailySettlement(const TimeInfo& curtime) {
@@ -195,6 +197,27 @@ std::array<FileSection, 6> FileSections(const GameDataManager& g) {
              Section(g.shechipinm)}};
 }
 
+// The name of an attribute written twice on one element anywhere under
+// `node` (the writer writes each once; the readers would take the first and
+// silently drop the second), or null.
+// Walked without recursion: the nesting of a damaged file is unbounded.
+const char* RepeatedAttribute(const eng::XmlNode& top) {
+    eng::XmlNode n = top;
+    while (n) {
+        for (eng::XmlAttr a = n.first_attribute(); a; a = a.next_attribute())
+            for (eng::XmlAttr b = a.next_attribute(); b; b = b.next_attribute())
+                if (std::string_view(a.name()) == b.name()) return a.name();
+        if (n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n && n != top && !n.next_sibling()) n = n.parent();
+        if (!n || n == top) break;
+        n = n.next_sibling();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string GameDataManager::BuildFileText() {
@@ -282,6 +305,16 @@ int GameDataManager::LoadGameText(const std::string& text) {
     if (!eng::ParseInt32(root.attribute("day").value(), day) ||
         !eng::ParseInt32(root.attribute("gameinitseed").value(), seed)) {
         eng::Log::Error("存档的day或gameinitseed无法读取");
+        return -2;
+    }
+    // The calendar steps through these days only; any seed is fine, since
+    // the next one is summed with wrap-around.
+    if (!IsGameDay(day)) {
+        eng::Log::Error("存档的day超出日历: " + std::to_string(day));
+        return -2;
+    }
+    if (const char* twice = RepeatedAttribute(root)) {
+        eng::Log::Error(std::string("存档中的属性重复: ") + twice);
         return -2;
     }
 

@@ -80,6 +80,11 @@ public:
     bool IsNewLifePending() const { return newLifePending_; }
     void ConfirmNewLife() { newLifePending_ = false; }
 
+    // The days a game rests on: from its first day (1 January 2022, where
+    // every new game starts) to the last day of the calendar's bound.
+    static constexpr int32_t FirstGameDay = 2022 * 360 - 359;
+    static bool IsGameDay(int64_t day);
+
     void Init() { Day = 1; }
     TimeInfo GetTimeInfo() const;
     void NextDay() { ++Day; }

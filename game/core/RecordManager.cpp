@@ -70,6 +70,11 @@ int RecordManager::OpenText(std::string_view text) {
         eng::Log::Error("life log: no recordlist");
         return -2;
     }
+    // The log is written as one list: a second one is not the game's.
+    if (list.next_sibling("recordlist")) {
+        eng::Log::Error("life log: a second recordlist");
+        return -2;
+    }
     std::vector<ShowTextInfo> read;
     for (eng::XmlNode n = list.first_child(); n; n = n.next_sibling()) {
         if (n.type() != pugi::node_element) {

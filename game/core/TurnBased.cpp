@@ -1,5 +1,7 @@
 #include "core/TurnBased.h"
 
+#include <string>
+
 #include "core/CommonData.h"
 #include "core/GameContext.h"
 #include "core/GameDataManager.h"
@@ -54,6 +56,13 @@ void TurnBased::Update() {
             return;
         }
         TimeInfo t = data->GetTimeInfo();
+        // A day outside the calendar has no mark: the year stops rather
+        // than write outside the table.
+        if (t.yearday < 1 || t.yearday >= static_cast<int>(isupdateday.size())) {
+            eng::Log::Error("year runner: day " + std::to_string(data->Day) + " is outside the calendar");
+            isBegin = false;
+            return;
+        }
         if (!isupdateday[t.yearday]) {
             data->DailySettlement(t);
             isupdateday[t.yearday] = true;

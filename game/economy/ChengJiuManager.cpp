@@ -172,25 +172,39 @@ int ChengJiuManager::OpenText(const std::string& text) {
     // Read everything first, so that a damaged part loads nothing.
     int32_t today = 0;
     if (auto a = root.attribute("todaydate")) {
-        if (!eng::ParseInt32(a.value(), today)) return rejected();
+        // A date key month * 100 + day.
+        if (!eng::ParseInt32(a.value(), today) || today / 100 < 1 || today / 100 > 12 || today % 100 < 1 ||
+            today % 100 > 31)
+            return rejected();
     }
     std::vector<int32_t> claimed;
     IdOrderedMap<int, TempData> counters;
     auto tasks = std::make_unique<TaskManager>();
+    // Each part is written once: a second one would silently replace the first.
+    bool seenTasks = false, seenClaimed = false, seenCounters = false;
+    auto once = [](bool& seen, const char* name) {
+        if (seen) throw SaveFormatError(std::string("成就文件中的 <") + name + "> 重复");
+        seen = true;
+    };
     try {
         for (auto c = root.first_child(); c; c = c.next_sibling()) {
             if (c.type() != pugi::node_element) continue;
             const char* n = c.name();
             if (std::strcmp(n, "taskmanager") == 0) {
+                once(seenTasks, n);
                 tasks->Open(c);
             } else if (std::strcmp(n, "lingqulist") == 0) {
+                once(seenClaimed, n);
                 claimed = ReadClaimedList(c.text().get());
             } else if (std::strcmp(n, "processlist") == 0) {
+                once(seenCounters, n);
                 for (auto p = c.first_child(); p; p = p.next_sibling()) {
                     if (p.type() != pugi::node_element) continue;
                     int32_t id = 0;
                     int64_t v = 0;
-                    if (!eng::ParseInt32(p.attribute("id").value(), id) || !eng::ParseInt64(p.attribute("v").value(), v))
+                    // A counter of an achievement, counted up by one from 1.
+                    if (!eng::ParseInt32(p.attribute("id").value(), id) || !eng::ParseInt64(p.attribute("v").value(), v) ||
+                        id < ChengJiuType_begin || id >= ChengJiuType_count || v < 0 || v > TaskInfo::MaxCount)
                         throw SaveFormatError("成就计数无法读取");
                     TempData d(true);
                     d.SetValue(v);
@@ -219,7 +233,8 @@ std::vector<int32_t> ChengJiuManager::ReadClaimedList(const std::string& text) {
         size_t comma = text.find(',', pos);
         std::string piece = text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
         int32_t v = 0;
-        if (!eng::ParseInt32(piece, v)) throw SaveFormatError("领取列表无法读取");
+        if (!eng::ParseInt32(piece, v) || v < ChengJiuType_begin || v >= ChengJiuType_count)
+            throw SaveFormatError("领取列表无法读取");
         // The writer lists each claim once.
         if (std::find(claimed.begin(), claimed.end(), v) != claimed.end()) throw SaveFormatError("领取列表重复");
         claimed.push_back(v);

@@ -17,6 +17,9 @@ void FuPinCellInfo::Open(const eng::XmlNode& e) {
     if (!eng::ParseInt32(e.attribute("id").value(), id) || !eng::ParseInt32(e.attribute("isown").value(), own) ||
         !eng::ParseInt64(e.attribute("fupincount").value(), c))
         throw SaveFormatError("fupin record: bad attribute");
+    // Funded or not this year; funded once a year at most.
+    if (own != 0 && own != 1) throw SaveFormatError("fupin record: bad isown");
+    if (c < 0 || c > MaxFuPinCount) throw SaveFormatError("fupin record: bad fupincount");
     GoodsId = id;
     IsOwn = own == 1;
     fupincount.SetValue(c);

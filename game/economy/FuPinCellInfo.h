@@ -16,6 +16,8 @@ public:
     int32_t GoodsId = 0;   // the project id
     bool IsOwn = false;    // funded in the current game year
     TempData fupincount{true};
+    // Far more years than a game can last.
+    static constexpr int64_t MaxFuPinCount = 1000000000000000;
 
     int64_t GetFuPinCount() const { return fupincount.GetShowValue(); }
     void BeginFuPin() {

@@ -5,12 +5,13 @@
 #include "core/CommonData.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
+#include "core/SaveDomain.h"
 #include "core/SaveFormatError.h"
 #include "economy/HouseManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
 
-HouseInfo::HouseInfo(int hId) : HouseId(hId), Seed(eng::Random::Range(10, 1000000)) {}
+HouseInfo::HouseInfo(int hId) : HouseId(hId), Seed(eng::Random::Range(MinSeed, MaxSeed)) {}
 
 const HouseTempInfo& HouseInfo::GetHouseTempInfo() const { return HouseManager::GetHouseTempInfo(HouseType); }
 std::string HouseInfo::GetName() { return GetHouseTempInfo().name; }
@@ -48,7 +49,12 @@ void HouseInfo::Open(const eng::XmlNode& e) {
         !eng::ParseInt32(e.attribute("seed").value(), seed) || !eng::ParseInt32(e.attribute("buytime").value(), bt) ||
         !eng::ParseInt64(e.attribute("buyprice").value(), bp))
         throw SaveFormatError("house record: bad attribute");
-    if (type < 0 || type > HouseType_cout) throw SaveFormatError("house record: unknown type");
+    // A type of the market's draw, a seed of GeneralHouseInfo's draw, a
+    // purchase day of the calendar (0: never bought) and a price paid.
+    if (type < 0 || type >= HouseType_cout) throw SaveFormatError("house record: unknown type");
+    if (seed < MinSeed || seed >= MaxSeed) throw SaveFormatError("house record: bad seed");
+    if (!SaveDomain::Days().Holds(bt)) throw SaveFormatError("house record: buytime outside the calendar");
+    if (bp < 0 || bp > CommonData::MoneyLimit) throw SaveFormatError("house record: bad buyprice");
     HouseId = id;
     HouseType = type;
     Seed = seed;

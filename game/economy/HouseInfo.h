@@ -49,6 +49,9 @@ public:
     int32_t Seed = 0;
     int32_t BuyTime = 0;
     int64_t BuyPrice = 0;
+    // A house's seed is drawn in MinSeed..MaxSeed-1.
+    static constexpr int32_t MinSeed = 10;
+    static constexpr int32_t MaxSeed = 1000000;
 
     const HouseTempInfo& GetHouseTempInfo() const;
     std::string GetName() override;

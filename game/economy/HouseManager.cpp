@@ -1,6 +1,8 @@
 #include "economy/HouseManager.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "core/SaveFormatError.h"
 #include "engine/Format.h"
@@ -54,18 +56,37 @@ void HouseManager::Open(const eng::XmlNode& node) {
     houseList.Clear();
     selllist.clear();
     int32_t key = 0;
-    if (!eng::ParseInt32(node.attribute("housekey").value(), key)) throw SaveFormatError("housemanager: bad housekey");
+    if (!eng::ParseInt32(node.attribute("housekey").value(), key) || key < 0 || key > MaxHouseKey)
+        throw SaveFormatError("housemanager: bad housekey");
     __houseKey = key;
-    eng::XmlNode list = node.child("houselist");
+    // The section holds one house list and at most one sell list.
+    eng::XmlNode list, sell;
+    for (auto c = node.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element) continue;
+        const std::string name = c.name();
+        if (name != "houselist" && name != "selllist") throw SaveFormatError("housemanager: unknown element " + name);
+        eng::XmlNode& slot = name == "houselist" ? list : sell;
+        if (slot) throw SaveFormatError("housemanager: a second " + name);
+        slot = c;
+    }
     if (!list) throw SaveFormatError("housemanager: no houselist");
     for (auto c = list.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element) continue;
+        if (std::string_view(c.name()) != "house") throw SaveFormatError(std::string("housemanager: unknown element ") + c.name());
         auto h = std::make_unique<HouseInfo>();
         h->Open(c);
         int id = h->HouseId;
+        // Every id was issued by the counter: one at or above it would be
+        // issued again to a new market house.
+        if (id < 1 || id > key) throw SaveFormatError("housemanager: house id out of range " + std::to_string(id));
         if (!houseList.TryAdd(id, std::move(h)).second) throw SaveFormatError("housemanager: repeated house id");
     }
-    PeopleInfo::StringToList(node.child("selllist"), selllist);
+    PeopleInfo::StringToList(sell, selllist);
+    std::unordered_set<int32_t> onSale;
+    for (int32_t id : selllist) {
+        if (!GetHouseInfo(id)) throw SaveFormatError("housemanager: no house " + std::to_string(id) + " on sale");
+        if (!onSale.insert(id).second) throw SaveFormatError("housemanager: house " + std::to_string(id) + " on sale twice");
+    }
 }
 
 HouseInfo* HouseManager::GetHouseInfo(int houseKey) const {
@@ -77,7 +98,7 @@ HouseInfo* HouseManager::GeneralHouseInfo() {
     ++__houseKey;
     auto h = std::make_unique<HouseInfo>();
     h->HouseId = __houseKey;
-    h->Seed = eng::Random::Range(10, 1000000);
+    h->Seed = eng::Random::Range(HouseInfo::MinSeed, HouseInfo::MaxSeed);
     HouseInfo* raw = h.get();
     houseList.Put(raw->HouseId, std::move(h));
     return raw;

@@ -17,6 +17,8 @@ public:
     IdOrderedMap<int, std::unique_ptr<HouseInfo>> houseList;  // every house, by id
     std::vector<int32_t> selllist;                            // ids on sale, in offering order
     int32_t __houseKey = 0;                                   // the last id issued
+    // The largest counter a game file may hold: room for every market to come.
+    static constexpr int32_t MaxHouseKey = 1000000000;
 
     static constexpr int SellCount = 15;
 

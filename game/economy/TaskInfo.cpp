@@ -56,13 +56,13 @@ void TaskInfo::Open(const eng::XmlNode& e) {
             if (!eng::ParseInt32(a.value(), i) || i < TaskReward_money || i >= TaskReward_count) bad(n);
             RewardType = static_cast<TaskRewardType>(i);
         } else if (std::strcmp(n, "rewardvalue") == 0) {
-            if (!eng::ParseInt64(a.value(), l)) bad(n);
+            if (!eng::ParseInt64(a.value(), l) || l < 0 || l > MaxCount) bad(n);
             SetRewardValue(l);
         } else if (std::strcmp(n, "maxprocess") == 0) {
-            if (!eng::ParseInt64(a.value(), l)) bad(n);
+            if (!eng::ParseInt64(a.value(), l) || l < 1 || l > MaxCount) bad(n);
             SetMaxProcess(l);
         } else if (std::strcmp(n, "curprocess") == 0) {
-            if (!eng::ParseInt64(a.value(), l)) bad(n);
+            if (!eng::ParseInt64(a.value(), l) || l < 0 || l > MaxCount) bad(n);
             SetCurProcess(l);
         } else if (std::strcmp(n, "islingqu") == 0) {
             IsLingQu = true;
@@ -70,4 +70,13 @@ void TaskInfo::Open(const eng::XmlNode& e) {
             eng::Log::Info(std::string("TaskInfo not readdata:") + n);
         }
     }
+    // The reward is paid to the player: days of life are added to a day,
+    // attribute points to an attribute.
+    if (GetRewardValue() > MaxRewardValue(RewardType)) bad("rewardvalue");
+}
+
+int64_t TaskInfo::MaxRewardValue(TaskRewardType type) {
+    if (type == TaskReward_money) return MaxCount;
+    if (type == TaskReward_life) return 100 * 360;
+    return 255;
 }

@@ -70,6 +70,12 @@ public:
     // false (nothing paid, nothing marked) without one.
     bool LingQuReward();
 
+    // The reach of a stored reward, target and progress (progress counts
+    // the day's actions up by one).
+    static constexpr int64_t MaxCount = 1000000000000;
+    // The largest reward of the kind that a file may hold.
+    static int64_t MaxRewardValue(TaskRewardType type);
+
     std::string Save() const;
     // Reads one task record; throws SaveFormatError on a value the writer
     // never writes.

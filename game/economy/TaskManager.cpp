@@ -82,7 +82,14 @@ std::string TaskManager::Save() {
 
 void TaskManager::Open(const eng::XmlNode& node) {
     taskList.clear();
-    eng::XmlNode list = node.child("tasklist");
+    // One task list.
+    eng::XmlNode list;
+    for (auto c = node.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element) continue;
+        if (std::string_view(c.name()) != "tasklist") throw SaveFormatError(std::string("任务中有无法识别的内容 ") + c.name());
+        if (list) throw SaveFormatError("任务列表重复");
+        list = c;
+    }
     for (auto c = list.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element) continue;
         if (std::string_view(c.name()) != "task") throw SaveFormatError(std::string("任务列表中有无法识别的内容 ") + c.name());

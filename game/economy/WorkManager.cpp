@@ -506,7 +506,7 @@ std::string WorkManager::GetWorkTimeStr(const WorkInfo& workinfo) {
 // ---- market ----
 
 void WorkManager::RefreshWorklist() {
-    Seed = eng::Random::Range(-9999999, 9999999);
+    Seed = eng::Random::Range(MinSeed, MaxSeed);
     marketworklist.clear();
 }
 
@@ -643,6 +643,8 @@ std::string WorkManager::Save() { return eng::Format("<{0} sd=\"{1}\" />", FileK
 
 void WorkManager::Open(const eng::XmlNode& node) {
     int32_t v = 0;
-    if (!eng::ParseInt32(node.attribute("sd").value(), v)) throw SaveFormatError("workmanager: bad sd");
+    // 0 before the first market; afterwards a draw of RefreshWorklist.
+    if (!eng::ParseInt32(node.attribute("sd").value(), v) || v < MinSeed || v >= MaxSeed)
+        throw SaveFormatError("workmanager: bad sd");
     Seed = v;
 }

@@ -41,6 +41,9 @@ public:
     // The market offers (built lazily from Seed) and the market seed.
     std::vector<std::unique_ptr<WorkInfo>> marketworklist;
     int32_t Seed = 0;
+    // A new market's seed is drawn in MinSeed..MaxSeed-1.
+    static constexpr int32_t MinSeed = -9999999;
+    static constexpr int32_t MaxSeed = 9999999;
 
     // ---- IDataManager ----
     // A new game: a new market seed and an empty market.

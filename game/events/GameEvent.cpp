@@ -1,5 +1,9 @@
 #include "events/GameEvent.h"
 
+#include <string>
+
+#include "core/CommonData.h"
+#include "core/SaveDomain.h"
 #include "core/SaveFormatError.h"
 #include "engine/Format.h"
 
@@ -82,10 +86,20 @@ std::string GameEvent::Save() {
 }
 
 void GameEvent::Open(const eng::XmlNode& elm) {
-    EventType = static_cast<GameEventType>(ReadInt(elm, "type"));
-    BeginDay = ReadInt(elm, "beginday");
-    EndDay = ReadInt(elm, "endday");
-    StepDay = ReadInt(elm, "stepday");
+    // A kind of the event table, days of the calendar (an end of -1: none),
+    // and steps that cannot carry the begin day out of int32.
+    const int32_t type = ReadInt(elm, "type");
+    const int32_t begin = ReadInt(elm, "beginday");
+    const int32_t end = ReadInt(elm, "endday");
+    const int32_t step = ReadInt(elm, "stepday");
+    if (type < 0 || type >= GameEventType_count) throw SaveFormatError("event: no such type " + std::to_string(type));
+    if (!SaveDomain::Days().Holds(begin)) throw SaveFormatError("event: beginday outside the calendar");
+    if (!SaveDomain::Days().Holds(end)) throw SaveFormatError("event: endday outside the calendar");
+    if (step < 0 || step > 2 * CommonData::DayLimit) throw SaveFormatError("event: bad stepday");
+    EventType = static_cast<GameEventType>(type);
+    BeginDay = begin;
+    EndDay = end;
+    StepDay = step;
     OpenOther(elm);
 }
 

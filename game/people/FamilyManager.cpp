@@ -97,9 +97,15 @@ void FamilyManager::Open(const eng::XmlNode& dateElm) {
         if (!eng::ParseInt64(a.value(), sw)) throw SaveFormatError("family: bad number in sw");
         hasSw = true;
     }
+    // The stamina ads watched this year are counted up from 0; fame moves
+    // by small steps, so this bound keeps its sums exact.
+    if (tc < 0) throw SaveFormatError("family: negative tilicount");
+    if (sw < -MaxShengWang || sw > MaxShengWang) throw SaveFormatError("family: sw out of range");
     PeopleManager* pm = People();
     PeopleInfo* player = pm ? pm->GetPeopleInfo(self) : nullptr;
     if (!player) throw SaveFormatError("family: the player " + std::to_string(self) + " is not in the people list");
+    if (!pm->GetPeopleInfo(root))
+        throw SaveFormatError("family: the family root " + std::to_string(root) + " is not in the people list");
 
     rootinfoKey = root;
     // the records the old pointers referred to are gone with the old registry

@@ -25,6 +25,8 @@ public:
     TempData tili{true};
     TempData shengwang{true};
     int TiliCount = 0;
+    // The reach of fame in a game file, either way.
+    static constexpr int64_t MaxShengWang = 1000000000000000;
     int totalnum = 1500;
 
     // ---- section ----

@@ -4,6 +4,7 @@
 // player-relation cache (the rules around the player: PeopleManagerRules.cpp).
 
 #include <exception>
+#include <string_view>
 
 #include "core/DataEnum.h"
 #include "core/SaveFormatError.h"
@@ -99,8 +100,17 @@ void PeopleManager::Open(const eng::XmlNode& dateElm) {
     try {
         if (!dateElm) throw SaveFormatError("people: no section");
         eng::XmlAttr k = dateElm.attribute("pmkey");
-        if (!k || !eng::ParseInt32(k.value(), key) || key < 0) throw SaveFormatError("people: bad pmkey");
-        eng::XmlNode list = dateElm.child("peoplelist");
+        if (!k || !eng::ParseInt32(k.value(), key) || key < 0 || key > MaxPeopleKey)
+            throw SaveFormatError("people: bad pmkey");
+        // The section holds its list and nothing else, once.
+        eng::XmlNode list;
+        for (eng::XmlNode c = dateElm.first_child(); c; c = c.next_sibling()) {
+            if (c.type() != pugi::node_element) continue;
+            if (std::string_view(c.name()) != "peoplelist")
+                throw SaveFormatError(std::string("people: unknown element ") + c.name());
+            if (list) throw SaveFormatError("people: a second peoplelist");
+            list = c;
+        }
         if (!list) throw SaveFormatError("people: no peoplelist");
         for (eng::XmlNode c = list.first_child(); c; c = c.next_sibling()) {
             if (c.type() != pugi::node_element) {

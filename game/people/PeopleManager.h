@@ -44,6 +44,9 @@ public:
     IdOrderedMap<int, std::unique_ptr<PeopleInfo>> peopleList;
     IdOrderedMap<int, std::unique_ptr<PeopleInfo>> newpeopleList;
     int __peopleKey = 0;
+    // The largest person counter a game file may hold: the ids above it are
+    // room for the births to come, so the next id can never overflow.
+    static constexpr int MaxPeopleKey = 1000000000;
     bool IsUpdateIng = false;
     int64_t updatetime = 0;
     std::unordered_map<int, GuanXiInfo> playerguanxidict;

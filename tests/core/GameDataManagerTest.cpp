@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +22,9 @@
 #include "core/LgManager.h"
 #include "core/GameManager.h"
 #include "core/RecordManager.h"
+#include "core/TurnBased.h"
 #include "economy/ChengJiuManager.h"
+#include "economy/HouseInfo.h"
 #include "economy/HouseManager.h"
 #include "economy/SheChiPinManager.h"
 #include "economy/WorkManager.h"
@@ -504,4 +507,129 @@ TEST(GameDataManagerTest, OpeningAFileKeepsEveryManagerInPlace) {
     // The game saves again the file it read.
     ASSERT_TRUE(data->SaveFile());
     EXPECT_EQ(ReadAll(env.Path("/vestrama.xml")), good);
+}
+
+namespace {
+
+// `body` with the value of attribute `attr` on the first element `element`
+// (the header when element is "tavilo") replaced by `value`.
+std::string WithAttr(std::string body, const std::string& element, const std::string& attr, const std::string& value) {
+    size_t at = body.find("<" + element + " ");
+    if (at == std::string::npos) return "";
+    size_t end = body.find('>', at);
+    size_t a = body.find(" " + attr + "=\"", at);
+    if (a == std::string::npos || a > end) return "";
+    a += attr.size() + 3;
+    body.replace(a, body.find('"', a) - a, value);
+    return body;
+}
+
+// `body` with `what` inserted right after the first `after`.
+std::string WithInsert(std::string body, const std::string& after, const std::string& what) {
+    size_t at = body.find(after);
+    if (at == std::string::npos) return "";
+    body.insert(at + after.size(), what);
+    return body;
+}
+
+}  // namespace
+
+TEST(GameDataManagerTest, ValuesOutsideWhatTheGameUsesAreRefusedWhole) {
+    CoreTestEnv env;
+    std::string body;
+    {
+        GameManager gm;
+        GameDataManager* data = NewConfirmedGame(gm);
+        // An owned house beside the market.
+        HouseInfo* bought = data->houseM->GetHouseInfo(data->houseM->selllist.back());
+        ASSERT_NE(bought, nullptr);
+        data->houseM->BuyHouse(bought, data->Day);
+        data->houseM->RemoveSellHouse(bought->HouseId);
+        ASSERT_TRUE(data->SaveFile());
+        std::string good = ReadAll(env.Path("/vestrama.xml"));
+        body = good.substr(0, good.size() - 59);
+    }
+    const int key = HouseManager::SellCount;  // the market's houses are 1..15
+    ASSERT_NE(body.find("housekey=\"" + std::to_string(key) + "\""), std::string::npos);
+    ASSERT_NE(body.find("<selllist>1,"), std::string::npos);
+    ASSERT_NE(body.find("<fupin id=\"0\""), std::string::npos);
+    const std::string house = "<house id=\"1\" type=\"0\" seed=\"10\" buytime=\"0\" buyprice=\"0\" />";
+    struct Case {
+        const char* what;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"a day before the calendar", WithAttr(body, "tavilo", "day", "-1")},
+        {"day 0", WithAttr(body, "tavilo", "day", "0")},
+        {"a day whose next day overflows", WithAttr(body, "tavilo", "day", "2147483647")},
+        {"a day past the calendar", WithAttr(body, "tavilo", "day", std::to_string(CommonData::DayLimit + 1))},
+        {"the day twice", WithAttr(body, "tavilo", "gameinitseed", "1\" day=\"727561")},
+        {"a person counter whose next birth overflows", WithAttr(body, "peoplemanager", "pmkey", "2147483647")},
+        {"a person counter without room",
+         WithAttr(body, "peoplemanager", "pmkey", std::to_string(PeopleManager::MaxPeopleKey + 1))},
+        {"a person counter below the ids", WithAttr(body, "peoplemanager", "pmkey", "1")},
+        {"a second person list", WithInsert(body, "</peoplelist>", "<peoplelist></peoplelist>")},
+        {"a family root that is nobody", WithAttr(body, "familymanager", "root", "99999")},
+        {"a negative stamina-ad count", WithAttr(body, "familymanager", "tilicount", "-2147483648")},
+        {"fame at the largest number", WithAttr(body, "familymanager", "sw", "9223372036854775807")},
+        {"fame at the smallest number", WithAttr(body, "familymanager", "sw", "-9223372036854775808")},
+        {"a market seed the game never draws", WithAttr(body, "workmanager", "sd", "2147483647")},
+        {"a house counter whose next market overflows", WithAttr(body, "housemanager", "housekey", "2147483647")},
+        {"a house counter below a house id", WithAttr(body, "housemanager", "housekey", std::to_string(key - 1))},
+        {"a house id at 0", WithAttr(body, "house", "id", "0")},
+        {"a house of the placeholder type", WithAttr(body, "house", "type", "18")},
+        {"a house seed the market never draws", WithAttr(body, "house", "seed", "-2147483648")},
+        {"a purchase day whose differences overflow", WithAttr(body, "house", "buytime", "-2147483648")},
+        {"a negative price paid", WithAttr(body, "house", "buyprice", "-1")},
+        {"a price paid at the largest number", WithAttr(body, "house", "buyprice", "9223372036854775807")},
+        {"a second house list", WithInsert(body, "</houselist>\n", "<houselist>\n" + house + "\n</houselist>\n")},
+        {"a second sell list", WithInsert(body, "</selllist>", "<selllist>1</selllist>")},
+        {"a house on sale twice", WithInsert(body, "<selllist>", "1,")},
+        {"a house on sale that is not in the list", WithInsert(body, "<selllist>", "99999,")},
+        {"a relief project funded 2 times over", WithAttr(body, "fupin", "isown", "2")},
+        {"a negative funding count", WithAttr(body, "fupin", "fupincount", "-1")},
+        {"a second relief list", WithInsert(body, "</fupinglist>\n", "<fupinglist>\n</fupinglist>\n")},
+        {"a second goods list", WithInsert(body, "<shichipininfo>\n", "<own>0</own>\n<own>1</own>\n")},
+        {"an element the goods section never holds", WithInsert(body, "<shichipininfo>\n", "<ownproducees/>\n")},
+    };
+    // The file as saved opens: only the changed value refuses it.
+    WriteAll(env.Path("/vestrama.xml"), body + TrailerFor(body));
+    {
+        GameManager gm;
+        ASSERT_EQ(GameManager::GameDataManager()->OpenGameFile(), 0);
+    }
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_FALSE(k.body.empty());
+        for (const std::string& old : RejectedCopies(env.Folder())) fs::remove(old);
+        const std::string text = k.body + TrailerFor(k.body);
+        WriteAll(env.Path("/vestrama.xml"), text);
+        GameManager gm;
+        GameDataManager* data = GameManager::GameDataManager();
+        EXPECT_EQ(data->OpenGameFile(), -2);
+        EXPECT_EQ(data->Day, 1);
+        EXPECT_EQ(data->peopleM->Count(), 0);
+        EXPECT_EQ(data->familyM->SelfInfo, nullptr);
+        EXPECT_EQ(data->houseM->__houseKey, 0);
+        std::vector<std::string> copies = RejectedCopies(env.Folder());
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadAll(copies[0]), text);
+    }
+}
+
+TEST(GameDataManagerTest, ADayOutsideTheCalendarStopsTheYearRunner) {
+    CoreTestEnv env;
+    GameManager gm;
+    GameDataManager* data = NewConfirmedGame(gm);
+    TurnBased* runner = gm.TurnBased();
+    ASSERT_NE(runner, nullptr);
+    for (int32_t day : {-1, -359, INT32_MIN}) {
+        SCOPED_TRACE(day);
+        data->Day = day;
+        runner->ResetUpdateRecord();
+        runner->SetIsBegin(true);
+        runner->Update();
+        EXPECT_FALSE(runner->IsBegin());
+        EXPECT_EQ(data->Day, day);
+    }
 }

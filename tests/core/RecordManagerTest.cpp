@@ -130,3 +130,13 @@ TEST(RecordManagerTest, UnreadableFileGivesNoLinesAndAnErrorLine) {
         EXPECT_FALSE(log.errors().empty()) << text;
     }
 }
+
+TEST(RecordManagerTest, ASecondListIsRefusedNotAppended) {
+    RecordManager r;
+    r.AddRecord("held", 0);
+    EXPECT_EQ(r.OpenText("<tavilo><recordlist><r t=\"0\" s=\"a\"/></recordlist>"
+                         "<recordlist><r t=\"0\" s=\"b\"/></recordlist><tail/></tavilo>"),
+              -2);
+    ASSERT_EQ(r.RecordSize(), 1);
+    EXPECT_EQ(r.recordStrList[0].showtext, "held");
+}

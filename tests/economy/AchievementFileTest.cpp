@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/FileTail.h"
 #include "core/GameManagerTestEnv.h"
 #include "core/StrHadle.h"
 #include "economy/ChengJiuManager.h"
@@ -134,4 +135,52 @@ TEST(AchievementCounters, SameDateKeepsTheTaskList) {
     EXPECT_EQ(m.taskM->taskList[0]->GetCurProcess(), 1);
     m.UpdateTodayInfo(1218);
     EXPECT_EQ(m.taskM->taskList[0]->GetCurProcess(), 0);
+}
+
+TEST(AchievementFile, ASignedFileWithValuesTheGameNeverWritesLoadsNothing) {
+    CoreTestEnv env;
+    ChengJiuManager m;
+    m.AddCurProcess(ChengJiu_jicheng);
+    m.SetHadLingQu(ChengJiu_jicheng);
+    m.UpdateTodayInfo(1218);
+    const std::string text = m.BuildFileText();
+    const std::string body = text.substr(0, text.size() - FileTail::Length);
+    auto replaced = [&body](const std::string& from, const std::string& to) {
+        std::string b = body;
+        size_t at = b.find(from);
+        if (at == std::string::npos) return std::string();
+        return b.replace(at, from.size(), to);
+    };
+    const std::string firstTask = body.substr(body.find("<task "), body.find("/>", body.find("<task ")) + 2 - body.find("<task "));
+    struct Case {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        {"a date key of month 13", replaced("todaydate=\"1218\"", "todaydate=\"1301\"")},
+        {"a date key of -1", replaced("todaydate=\"1218\"", "todaydate=\"-1\"")},
+        {"a claim of no achievement", replaced("<lingqulist>9<", "<lingqulist>9,53<")},
+        {"a counter of no achievement", replaced("<p id=\"9\"", "<p id=\"-2147483648\"")},
+        {"a negative counter", replaced("v=\"1\"", "v=\"-1\"")},
+        {"a second claimed list", replaced("</lingqulist>", "</lingqulist>\n<lingqulist>1</lingqulist>")},
+        {"a second counter list", replaced("</processlist>", "</processlist>\n<processlist>\n</processlist>")},
+        {"a second task manager", body + "<taskmanager><tasklist>\n</tasklist></taskmanager> \n"},
+        {"a second task list", replaced("</tasklist>", "</tasklist><tasklist></tasklist>")},
+        {"a negative reward", replaced("rewardvalue=\"", "rewardvalue=\"-")},
+        {"a reward at the largest number", replaced(firstTask, "<task id=\"0\" rewardtype=\"0\" rewardvalue=\"9223372036854775807\" maxprocess=\"10\"  />")},
+        {"days of life that overflow a day", replaced(firstTask, "<task id=\"0\" rewardtype=\"8\" rewardvalue=\"2147483647\" maxprocess=\"10\"  />")},
+        {"a target of 0", replaced(firstTask, "<task id=\"0\" rewardtype=\"0\" rewardvalue=\"1\" maxprocess=\"0\"  />")},
+        {"a negative progress", replaced(firstTask, "<task id=\"0\" rewardtype=\"0\" rewardvalue=\"1\" maxprocess=\"10\" curprocess=\"-5\"  />")},
+    };
+    ASSERT_TRUE(eng::Files::WriteTextAtomic(kPath, text));
+    EXPECT_EQ(ChengJiuManager().Open(), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.body.empty());
+        ASSERT_TRUE(eng::Files::WriteTextAtomic(kPath, c.body + FileTail::For(c.body)));
+        ChengJiuManager r;
+        EXPECT_EQ(r.Open(), -2);
+        EXPECT_EQ(r.GetCurProcess(ChengJiu_jicheng), 0);
+        EXPECT_TRUE(r.lingqulist.empty());
+        EXPECT_EQ(r.TodayDate, 0);
+    }
 }
