@@ -5,8 +5,7 @@
 #include "core/CommonData.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
-#include "core/SaveDomain.h"
-#include "core/SaveFormatError.h"
+#include "core/SaveCodec.h"
 #include "economy/HouseManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
@@ -37,27 +36,26 @@ int64_t HouseInfo::GetPriceInYear(int year) const {
     return r / 5000 * 5000;
 }
 
-std::string HouseInfo::Save() const {
-    return eng::Format("<house id=\"{0}\" type=\"{1}\" seed=\"{2}\" buytime=\"{3}\" buyprice=\"{4}\" />", HouseId,
-                       HouseType, Seed, BuyTime, static_cast<long long>(BuyPrice));
+namespace {
+
+// A type of the market's draw, a seed of GeneralHouseInfo's draw, a purchase
+// day of the calendar (0: never bought) and a price paid.
+const SaveCodec<HouseInfo>& Codec() {
+    using C = SaveCodec<HouseInfo>;
+    static const C codec("house record",
+                         {
+                             C::Int32("id", &HouseInfo::HouseId, SaveDomain::Range(1, HouseManager::MaxHouseKey)),
+                             C::Int32("type", &HouseInfo::HouseType, SaveDomain::Range(0, HouseType_cout - 1)),
+                             C::Int32("seed", &HouseInfo::Seed,
+                                      SaveDomain::Range(HouseInfo::MinSeed, HouseInfo::MaxSeed - 1)),
+                             C::Int32("buytime", &HouseInfo::BuyTime, SaveDomain::Days()),
+                             C::Int64("buyprice", &HouseInfo::BuyPrice, SaveDomain::Range(0, CommonData::MoneyLimit)),
+                         });
+    return codec;
 }
 
-void HouseInfo::Open(const eng::XmlNode& e) {
-    int32_t id = 0, type = 0, seed = 0, bt = 0;
-    int64_t bp = 0;
-    if (!eng::ParseInt32(e.attribute("id").value(), id) || !eng::ParseInt32(e.attribute("type").value(), type) ||
-        !eng::ParseInt32(e.attribute("seed").value(), seed) || !eng::ParseInt32(e.attribute("buytime").value(), bt) ||
-        !eng::ParseInt64(e.attribute("buyprice").value(), bp))
-        throw SaveFormatError("house record: bad attribute");
-    // A type of the market's draw, a seed of GeneralHouseInfo's draw, a
-    // purchase day of the calendar (0: never bought) and a price paid.
-    if (type < 0 || type >= HouseType_cout) throw SaveFormatError("house record: unknown type");
-    if (seed < MinSeed || seed >= MaxSeed) throw SaveFormatError("house record: bad seed");
-    if (!SaveDomain::Days().Holds(bt)) throw SaveFormatError("house record: buytime outside the calendar");
-    if (bp < 0 || bp > CommonData::MoneyLimit) throw SaveFormatError("house record: bad buyprice");
-    HouseId = id;
-    HouseType = type;
-    Seed = seed;
-    BuyTime = bt;
-    BuyPrice = bp;
-}
+}  // namespace
+
+std::string HouseInfo::Save() const { return Codec().Element("house", *this, " />"); }
+
+void HouseInfo::Open(const eng::XmlNode& e) { Codec().Read(e, *this); }

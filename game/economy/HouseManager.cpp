@@ -1,9 +1,11 @@
 #include "economy/HouseManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
+#include "core/SaveCodec.h"
 #include "core/SaveFormatError.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
@@ -41,8 +43,23 @@ const HouseTempInfo& HouseManager::GetHouseTempInfo(int type) {
     return t[static_cast<size_t>(type)];
 }
 
+namespace {
+
+// The house counter: every id in the registry was issued by it, and the ids
+// above it are room for every market to come.
+const SaveCodec<HouseManager>& Codec() {
+    using C = SaveCodec<HouseManager>;
+    static const C codec("housemanager", {
+                                             C::Int32("housekey", &HouseManager::__houseKey,
+                                                      SaveDomain::Range(0, HouseManager::MaxHouseKey)),
+                                         });
+    return codec;
+}
+
+}  // namespace
+
 std::string HouseManager::Save() {
-    std::string s = eng::Format("<{0} housekey=\"{1}\">", FileKey(), __houseKey);
+    std::string s = Codec().Element("housemanager", *this, ">");
     s += "<houselist>";
     for (const auto& it : houseList) s += "\n" + it.second->Save();
     s += "\n</houselist>\n";
@@ -55,33 +72,27 @@ void HouseManager::Open(const eng::XmlNode& node) {
     NewEdition();
     houseList.Clear();
     selllist.clear();
-    int32_t key = 0;
-    if (!eng::ParseInt32(node.attribute("housekey").value(), key) || key < 0 || key > MaxHouseKey)
-        throw SaveFormatError("housemanager: bad housekey");
-    __houseKey = key;
+    const SaveNode section(node, "housemanager");
+    Codec().Read(section, *this);
+    const int32_t key = __houseKey;
     // The section holds one house list and at most one sell list.
-    eng::XmlNode list, sell;
-    for (auto c = node.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element) continue;
-        const std::string name = c.name();
-        if (name != "houselist" && name != "selllist") throw SaveFormatError("housemanager: unknown element " + name);
-        eng::XmlNode& slot = name == "houselist" ? list : sell;
-        if (slot) throw SaveFormatError("housemanager: a second " + name);
-        slot = c;
+    std::optional<SaveNode> list, sell;
+    for (const SaveNode& c : section.Children({"houselist", "selllist"})) {
+        if (c.Name() == "houselist") list = c;
+        else if (c.Name() == "selllist") sell = c;
+        else c.Refuse("unknown element " + c.Name());
     }
-    if (!list) throw SaveFormatError("housemanager: no houselist");
-    for (auto c = list.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element) continue;
-        if (std::string_view(c.name()) != "house") throw SaveFormatError(std::string("housemanager: unknown element ") + c.name());
+    if (!list) section.Refuse("no houselist");
+    for (const SaveNode& c : list->Records("house")) {
         auto h = std::make_unique<HouseInfo>();
-        h->Open(c);
+        h->Open(c.Node());
         int id = h->HouseId;
         // Every id was issued by the counter: one at or above it would be
         // issued again to a new market house.
         if (id < 1 || id > key) throw SaveFormatError("housemanager: house id out of range " + std::to_string(id));
         if (!houseList.TryAdd(id, std::move(h)).second) throw SaveFormatError("housemanager: repeated house id");
     }
-    PeopleInfo::StringToList(sell, selllist);
+    if (sell) PeopleInfo::StringToList(sell->Node(), selllist);
     std::unordered_set<int32_t> onSale;
     for (int32_t id : selllist) {
         if (!GetHouseInfo(id)) throw SaveFormatError("housemanager: no house " + std::to_string(id) + " on sale");

@@ -1,6 +1,6 @@
 #include "economy/ProduceInfo.h"
 
-#include "core/SaveFormatError.h"
+#include "core/SaveCodec.h"
 #include "economy/SheChiPinManager.h"
 #include "engine/Format.h"
 
@@ -10,15 +10,23 @@ const ProduceTempInfo& ProduceInfo::GetproduceTempInfo() const {
     return SheChiPinManager::GetproduceTempInfo(Producetype);
 }
 
-std::string ProduceInfo::Save() const {
-    return eng::Format("<produce type=\"{0}\" lvl=\"{1}\"></produce>", static_cast<int>(Producetype), GetLevel());
+namespace {
+
+// An industry of the table, unlocked (level 1 up to the table's last level).
+const SaveCodec<ProduceInfo>& Codec() {
+    using C = SaveCodec<ProduceInfo>;
+    static const C codec(
+        "produce record",
+        {
+            C::Int32("type", &ProduceInfo::Producetype,
+                     SaveDomain::Range(0, static_cast<int64_t>(ProduceType::type_count) - 1)),
+            C::Masked64("lvl", &ProduceInfo::level, SaveDomain::Range(1, SheChiPinManager::GetMaxProduceLvl())),
+        });
+    return codec;
 }
 
-void ProduceInfo::Open(const eng::XmlNode& e) {
-    int32_t t = 0;
-    int64_t l = 0;
-    if (!eng::ParseInt32(e.attribute("type").value(), t) || !eng::ParseInt64(e.attribute("lvl").value(), l))
-        throw SaveFormatError("produce record: bad attribute");
-    Producetype = static_cast<ProduceType>(t);
-    level.SetValue(l);
-}
+}  // namespace
+
+std::string ProduceInfo::Save() const { return Codec().Element("produce", *this, "></produce>"); }
+
+void ProduceInfo::Open(const eng::XmlNode& e) { Codec().Read(e, *this); }

@@ -6,6 +6,7 @@
 #include "core/GameContext.h"
 #include "core/LgManager.h"
 #include "core/SaveFormatError.h"
+#include "core/SaveNode.h"
 #include "economy/SheChiPinCellInfo.h"
 #include "economy/WorkManager.h"
 #include "engine/Format.h"
@@ -36,19 +37,10 @@ void SheChiPinManager::Open(const eng::XmlNode& dataelm) {
     // relief id outside 0..8, any id twice) refuses the file.
     DelAllData();
     // Each of the three lists at most once, and nothing else.
-    bool seenOwn = false, seenProduces = false, seenFupin = false;
-    auto once = [](bool& seen, const char* name) {
-        if (seen) throw SaveFormatError(std::string("shichipininfo: a second ") + name);
-        seen = true;
-    };
-    auto only = [](const eng::XmlNode& p, const char* name) {
-        if (std::strcmp(p.name(), name) != 0)
-            throw SaveFormatError(std::string("shichipininfo: unknown element ") + p.name());
-    };
-    for (auto c = dataelm.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element) continue;
+    const SaveNode section(dataelm, "shichipininfo");
+    for (const SaveNode& list : section.Children({"own", "ownproduces", "fupinglist"})) {
+        const eng::XmlNode c = list.Node();
         if (std::strcmp(c.name(), "own") == 0) {
-            once(seenOwn, "own");
             std::vector<int32_t> ids;
             PeopleInfo::StringToList(c, ids);
             for (int32_t id : ids) {
@@ -59,34 +51,22 @@ void SheChiPinManager::Open(const eng::XmlNode& dataelm) {
                 ownList.push_back(id);
             }
         } else if (std::strcmp(c.name(), "ownproduces") == 0) {
-            once(seenProduces, "ownproduces");
-            for (auto p = c.first_child(); p; p = p.next_sibling()) {
-                if (p.type() != pugi::node_element) continue;
-                only(p, "produce");
+            for (const SaveNode& p : list.Records("produce")) {
                 auto info = std::make_unique<ProduceInfo>();
-                info->Open(p);
-                int type = static_cast<int>(info->Producetype);
-                if (type < 0 || type >= static_cast<int>(ProduceType::type_count))
-                    throw SaveFormatError("produce: no such type " + std::to_string(type));
-                const int64_t lvl = info->level.GetShowValue();
-                if (lvl < 1 || lvl > GetMaxProduceLvl())
-                    throw SaveFormatError("produce: level out of range");
+                info->Open(p.Node());
                 if (IsOwnProduce(info->Producetype)) throw SaveFormatError("produce: type twice");
                 ownproducelist.push_back(std::move(info));
             }
         } else if (std::strcmp(c.name(), "fupinglist") == 0) {
-            once(seenFupin, "fupinglist");
-            for (auto p = c.first_child(); p; p = p.next_sibling()) {
-                if (p.type() != pugi::node_element) continue;
-                only(p, "fupin");
+            for (const SaveNode& p : list.Records("fupin")) {
                 auto info = std::make_unique<FuPinCellInfo>();
-                info->Open(p);
+                info->Open(p.Node());
                 int id = info->GoodsId;
                 if (id < 0 || id >= FuPinCount) throw SaveFormatError("fupin: no such project " + std::to_string(id));
                 if (!fupinList.TryAdd(id, std::move(info)).second) throw SaveFormatError("fupin: project twice");
             }
         } else {
-            throw SaveFormatError(std::string("shichipininfo: unknown element ") + c.name());
+            list.Refuse(std::string("unknown element ") + c.name());
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/SaveCodec.h"
 #include "core/SaveFormatError.h"
 #include "economy/TaskManager.h"
 #include "engine/Format.h"
@@ -29,50 +30,37 @@ bool TaskInfo::LingQuReward() {
     return true;
 }
 
-std::string TaskInfo::Save() const {
-    std::string s = "<task ";
-    s += eng::Format("id=\"{0}\" ", static_cast<int>(TaskId));
-    s += eng::Format("rewardtype=\"{0}\" ", static_cast<int>(RewardType));
-    s += eng::Format("rewardvalue=\"{0}\" ", static_cast<long long>(GetRewardValue()));
-    s += eng::Format("maxprocess=\"{0}\" ", static_cast<long long>(GetMaxProcess()));
-    if (GetCurProcess() > 0) s += eng::Format("curprocess=\"{0}\" ", static_cast<long long>(GetCurProcess()));
-    if (IsLingQu) s += "islingqu=\"1\" ";
-    s += " />";
-    return s;
+namespace {
+
+// Missing attributes keep their defaults; progress is written once begun and
+// the claim once made.
+const SaveCodec<TaskInfo>& Codec() {
+    using C = SaveCodec<TaskInfo>;
+    static const C codec(
+        "任务",
+        {
+            C::Int32("id", &TaskInfo::TaskId, SaveDomain::Range(task_playads, task_count - 1)),
+            C::Int32("rewardtype", &TaskInfo::RewardType, SaveDomain::Range(TaskReward_money, TaskReward_count - 1)),
+            C::Masked64("rewardvalue", &TaskInfo::rewardValue, SaveDomain::Range(0, TaskInfo::MaxCount)),
+            C::Masked64("maxprocess", &TaskInfo::maxprocess, SaveDomain::Range(1, TaskInfo::MaxCount)),
+            C::Masked64("curprocess", &TaskInfo::curprocess, SaveDomain::Range(0, TaskInfo::MaxCount))
+                .When([](const TaskInfo& t) { return t.GetCurProcess() > 0; }),
+            C::Flag("islingqu", &TaskInfo::IsLingQu),
+        },
+        SaveCodecRules{false, "TaskInfo not readdata:"});
+    return codec;
 }
 
+}  // namespace
+
+std::string TaskInfo::Save() const { return Codec().Element("task", *this, "  />"); }
+
 void TaskInfo::Open(const eng::XmlNode& e) {
-    // Missing attributes keep their defaults; a value the writer never
-    // writes (not a number, a kind or reward with no row) refuses the file.
-    auto bad = [](const char* what) { throw SaveFormatError(std::string("任务无法读取: ") + what); };
-    for (auto a = e.first_attribute(); a; a = a.next_attribute()) {
-        const char* n = a.name();
-        int32_t i = 0;
-        int64_t l = 0;
-        if (std::strcmp(n, "id") == 0) {
-            if (!eng::ParseInt32(a.value(), i) || i < task_playads || i >= task_count) bad(n);
-            TaskId = static_cast<TaskType>(i);
-        } else if (std::strcmp(n, "rewardtype") == 0) {
-            if (!eng::ParseInt32(a.value(), i) || i < TaskReward_money || i >= TaskReward_count) bad(n);
-            RewardType = static_cast<TaskRewardType>(i);
-        } else if (std::strcmp(n, "rewardvalue") == 0) {
-            if (!eng::ParseInt64(a.value(), l) || l < 0 || l > MaxCount) bad(n);
-            SetRewardValue(l);
-        } else if (std::strcmp(n, "maxprocess") == 0) {
-            if (!eng::ParseInt64(a.value(), l) || l < 1 || l > MaxCount) bad(n);
-            SetMaxProcess(l);
-        } else if (std::strcmp(n, "curprocess") == 0) {
-            if (!eng::ParseInt64(a.value(), l) || l < 0 || l > MaxCount) bad(n);
-            SetCurProcess(l);
-        } else if (std::strcmp(n, "islingqu") == 0) {
-            IsLingQu = true;
-        } else {
-            eng::Log::Info(std::string("TaskInfo not readdata:") + n);
-        }
-    }
+    Codec().Read(e, *this);
     // The reward is paid to the player: days of life are added to a day,
     // attribute points to an attribute.
-    if (GetRewardValue() > MaxRewardValue(RewardType)) bad("rewardvalue");
+    if (GetRewardValue() > MaxRewardValue(RewardType))
+        throw SaveFormatError("任务无法读取: rewardvalue");
 }
 
 int64_t TaskInfo::MaxRewardValue(TaskRewardType type) {

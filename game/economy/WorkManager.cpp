@@ -9,6 +9,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
+#include "core/SaveCodec.h"
 #include "core/SaveFormatError.h"
 #include "economy/SkillInfo.h"
 #include "economy/SkillManager.h"
@@ -639,12 +640,20 @@ void WorkManager::RecordWork(PeopleInfo* peo, const WorkInfo* oldwork, const Wor
 
 // ---- section ----
 
-std::string WorkManager::Save() { return eng::Format("<{0} sd=\"{1}\" />", FileKey(), Seed); }
+namespace {
 
-void WorkManager::Open(const eng::XmlNode& node) {
-    int32_t v = 0;
-    // 0 before the first market; afterwards a draw of RefreshWorklist.
-    if (!eng::ParseInt32(node.attribute("sd").value(), v) || v < MinSeed || v >= MaxSeed)
-        throw SaveFormatError("workmanager: bad sd");
-    Seed = v;
+// 0 before the first market; afterwards a draw of RefreshWorklist.
+const SaveCodec<WorkManager>& Codec() {
+    using C = SaveCodec<WorkManager>;
+    static const C codec("workmanager", {
+                                            C::Int32("sd", &WorkManager::Seed,
+                                                     SaveDomain::Range(WorkManager::MinSeed, WorkManager::MaxSeed - 1)),
+                                        });
+    return codec;
 }
+
+}  // namespace
+
+std::string WorkManager::Save() { return Codec().Element("workmanager", *this, " />"); }
+
+void WorkManager::Open(const eng::XmlNode& node) { Codec().Read(node, *this); }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/CommonData.h"
-#include "core/SaveDomain.h"
+#include "core/SaveCodec.h"
 #include "core/SaveFormatError.h"
 #include "engine/Format.h"
 
@@ -52,13 +52,6 @@ const char* const kTypeNames[GameEventType_count] = {
     "event_toplayermoney",
 };
 
-int32_t ReadInt(const eng::XmlNode& elm, const char* name) {
-    eng::XmlAttr a = elm.attribute(name);
-    int32_t v = 0;
-    if (!a || !eng::ParseInt32(a.value(), v))
-        throw SaveFormatError(std::string("event: bad ") + name);
-    return v;
-}
 }  // namespace
 
 const char* GameEventTypeName(int type) {
@@ -80,26 +73,34 @@ bool GameEvent::Step(int day) {
 
 bool GameEvent::Update(int day) { return false; }
 
+namespace {
+
+// A kind of the event table, days of the calendar (an end of -1: none), and
+// steps that cannot carry the begin day out of int32; a kind's own values
+// follow (SaveOther, OpenOther).
+const SaveCodec<GameEvent>& Codec() {
+    using C = SaveCodec<GameEvent>;
+    static const C codec("event", {
+                                      C::Int32("type", &GameEvent::EventType, SaveDomain::Range(0, GameEventType_count - 1)),
+                                      C::Int32("beginday", &GameEvent::BeginDay, SaveDomain::Days()),
+                                      C::Int32("endday", &GameEvent::EndDay, SaveDomain::Days()),
+                                      C::Int32("stepday", &GameEvent::StepDay, SaveDomain::Range(0, 2 * CommonData::DayLimit)),
+                                  });
+    return codec;
+}
+
+}  // namespace
+
 std::string GameEvent::Save() {
-    return eng::Format("<event type=\"{0}\" beginday=\"{1}\" endday=\"{2}\" stepday=\"{3}\" {4} /> ",
-                       static_cast<int>(EventType), BeginDay, EndDay, StepDay, SaveOther());
+    SaveWriter w;
+    w.Begin("event");
+    Codec().Write(w, *this);
+    w.Raw(" " + SaveOther() + " /> ");
+    return w.Take();
 }
 
 void GameEvent::Open(const eng::XmlNode& elm) {
-    // A kind of the event table, days of the calendar (an end of -1: none),
-    // and steps that cannot carry the begin day out of int32.
-    const int32_t type = ReadInt(elm, "type");
-    const int32_t begin = ReadInt(elm, "beginday");
-    const int32_t end = ReadInt(elm, "endday");
-    const int32_t step = ReadInt(elm, "stepday");
-    if (type < 0 || type >= GameEventType_count) throw SaveFormatError("event: no such type " + std::to_string(type));
-    if (!SaveDomain::Days().Holds(begin)) throw SaveFormatError("event: beginday outside the calendar");
-    if (!SaveDomain::Days().Holds(end)) throw SaveFormatError("event: endday outside the calendar");
-    if (step < 0 || step > 2 * CommonData::DayLimit) throw SaveFormatError("event: bad stepday");
-    EventType = static_cast<GameEventType>(type);
-    BeginDay = begin;
-    EndDay = end;
-    StepDay = step;
+    Codec().Read(elm, *this);
     OpenOther(elm);
 }
 

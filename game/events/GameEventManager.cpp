@@ -5,6 +5,7 @@
 #include "core/CommonData.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
+#include "core/SaveCodec.h"
 #include "core/SaveFormatError.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -171,13 +172,22 @@ void GameEventManager::DailySettlement(const TimeInfo& curtime) {
     }
 }
 
-std::string GameEventManager::Save() {
-    return eng::Format("<gameeventmanager isstopevent=\"{0}\"   />", IsStopAddEvent ? 1 : 0);
+namespace {
+
+// The stop flag, written 1 or 0; any other number reads as not stopped.
+const SaveCodec<GameEventManager>& Codec() {
+    using C = SaveCodec<GameEventManager>;
+    static const C codec("gameeventmanager",
+                         {
+                             C::Int32(
+                                 "isstopevent", [](const GameEventManager& m) -> int64_t { return m.IsStopAddEvent ? 1 : 0; },
+                                 [](GameEventManager& m, int64_t v) { m.IsStopAddEvent = v == 1; }, SaveDomain::Any()),
+                         });
+    return codec;
 }
 
-void GameEventManager::Open(const eng::XmlNode& node) {
-    eng::XmlAttr a = node.attribute("isstopevent");
-    int32_t v = 0;
-    if (!a || !eng::ParseInt32(a.value(), v)) throw SaveFormatError("gameeventmanager: bad isstopevent");
-    IsStopAddEvent = (v == 1);
-}
+}  // namespace
+
+std::string GameEventManager::Save() { return Codec().Element("gameeventmanager", *this, "   />"); }
+
+void GameEventManager::Open(const eng::XmlNode& node) { Codec().Read(node, *this); }

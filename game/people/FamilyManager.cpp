@@ -9,6 +9,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LgManager.h"
+#include "core/SaveCodec.h"
 #include "core/SaveFormatError.h"
 #include "economy/SheChiPinManager.h"
 #include "economy/WorkManager.h"
@@ -42,15 +43,6 @@ std::vector<PeopleInfo*> AllChildren(const PeopleInfo* p) {
     return out;
 }
 
-int32_t ReqI32(const eng::XmlNode& n, const char* name) {
-    eng::XmlAttr a = n.attribute(name);
-    int32_t v = 0;
-    if (!a) throw SaveFormatError(std::string("family: missing ") + name);
-    if (!eng::ParseInt32(a.value(), v))
-        throw SaveFormatError(std::string("family: bad number in ") + name + "=\"" + a.value() + "\"");
-    return v;
-}
-
 // The shared endowment shape of genes and talents: how many kinds (0..4)
 // from one draw, then a shuffle of the n kinds that always runs.
 int EndowCount() {
@@ -79,45 +71,67 @@ FamilyManager::FamilyManager() {
 // ===================================================================
 // section
 
+namespace {
+
+// The section's values, read whole before the family changes.
+struct FamilyRecord {
+    int32_t root = 0;
+    int32_t self = 0;
+    int32_t tili = 0;
+    int32_t tilicount = 0;
+    int64_t sw = 0;
+};
+
+// Person ids (they must name persons of the registry, checked on opening);
+// stamina as held (cut back to its maximum on opening); the stamina ads
+// watched this year, counted up from 0; fame, which moves by small steps, so
+// that this bound keeps its sums exact. Fame is always written, but files
+// from before it was kept have none.
+const SaveCodec<FamilyRecord>& Codec() {
+    using C = SaveCodec<FamilyRecord>;
+    static const C codec(
+        "family", {
+                      C::Int32("root", &FamilyRecord::root, SaveDomain::Range(1, PeopleManager::MaxPeopleKey)),
+                      C::Int32("self", &FamilyRecord::self, SaveDomain::Range(1, PeopleManager::MaxPeopleKey)),
+                      C::Int32("tili", &FamilyRecord::tili, SaveDomain::Any()),
+                      C::Int32("tilicount", &FamilyRecord::tilicount, SaveDomain::Range(0, INT32_MAX)),
+                      C::Int64("sw", &FamilyRecord::sw,
+                               SaveDomain::Range(-FamilyManager::MaxShengWang, FamilyManager::MaxShengWang))
+                          .When([](const FamilyRecord&) { return true; }),
+                  });
+    return codec;
+}
+
+}  // namespace
+
 std::string FamilyManager::Save() {
-    return eng::Format("<familymanager root=\"{0}\" self=\"{1}\" tili=\"{2}\" tilicount=\"{3}\" sw=\"{4}\" />",
-                       rootinfoKey, selfinfoKey, GetTili(), TiliCount, GetShengWang());
+    const FamilyRecord r{rootinfoKey, selfinfoKey, GetTili(), TiliCount, GetShengWang()};
+    return Codec().Element("familymanager", r, " />");
 }
 
 void FamilyManager::Open(const eng::XmlNode& dateElm) {
     if (!dateElm) throw SaveFormatError("family: no section");
-    // validate everything before anything changes
-    int32_t root = ReqI32(dateElm, "root");
-    int32_t self = ReqI32(dateElm, "self");
-    int32_t t = ReqI32(dateElm, "tili");
-    int32_t tc = ReqI32(dateElm, "tilicount");
-    bool hasSw = false;
-    int64_t sw = 0;
-    if (eng::XmlAttr a = dateElm.attribute("sw")) {
-        if (!eng::ParseInt64(a.value(), sw)) throw SaveFormatError("family: bad number in sw");
-        hasSw = true;
-    }
-    // The stamina ads watched this year are counted up from 0; fame moves
-    // by small steps, so this bound keeps its sums exact.
-    if (tc < 0) throw SaveFormatError("family: negative tilicount");
-    if (sw < -MaxShengWang || sw > MaxShengWang) throw SaveFormatError("family: sw out of range");
+    // validate everything before anything changes; fame stays when absent
+    FamilyRecord r;
+    r.sw = GetShengWang();
+    Codec().Read(dateElm, r);
     PeopleManager* pm = People();
-    PeopleInfo* player = pm ? pm->GetPeopleInfo(self) : nullptr;
-    if (!player) throw SaveFormatError("family: the player " + std::to_string(self) + " is not in the people list");
-    if (!pm->GetPeopleInfo(root))
-        throw SaveFormatError("family: the family root " + std::to_string(root) + " is not in the people list");
+    PeopleInfo* player = pm ? pm->GetPeopleInfo(r.self) : nullptr;
+    if (!player) throw SaveFormatError("family: the player " + std::to_string(r.self) + " is not in the people list");
+    if (!pm->GetPeopleInfo(r.root))
+        throw SaveFormatError("family: the family root " + std::to_string(r.root) + " is not in the people list");
 
-    rootinfoKey = root;
+    rootinfoKey = r.root;
     // the records the old pointers referred to are gone with the old registry
     SelfInfo = nullptr;
     fatherInfo = nullptr;
     motherInfo = nullptr;
-    selfinfoKey = self;
+    selfinfoKey = r.self;
     ChangeSelfInfoKey(player);
-    tili.SetValue(t);
+    tili.SetValue(r.tili);
     LimitTiLi();
-    TiliCount = tc;
-    if (hasSw) shengwang.SetValue(sw);
+    TiliCount = r.tilicount;
+    shengwang.SetValue(r.sw);
 }
 
 // ===================================================================

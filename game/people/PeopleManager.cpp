@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/DataEnum.h"
+#include "core/SaveCodec.h"
 #include "core/SaveFormatError.h"
 #include "engine/Clock.h"
 #include "engine/Format.h"
@@ -81,6 +82,21 @@ void PeopleManager::RemovePeopleFromZuPu_digui(PeopleInfo* targetpeo, int& state
     }
 }
 
+namespace {
+
+// The person counter: every id in the list was issued by it, and the ids
+// above it are room for the births to come.
+const SaveCodec<PeopleManager>& Codec() {
+    using C = SaveCodec<PeopleManager>;
+    static const C codec("people", {
+                                       C::Int32("pmkey", &PeopleManager::__peopleKey,
+                                                SaveDomain::Range(0, PeopleManager::MaxPeopleKey)),
+                                   });
+    return codec;
+}
+
+}  // namespace
+
 std::string PeopleManager::Save() {
     std::string body = "<peoplelist>";
     for (auto& it : peopleList) {
@@ -89,7 +105,7 @@ std::string PeopleManager::Save() {
         body += it.second->Save();
     }
     body += "\n</peoplelist>";
-    return eng::Format("<{0} pmkey=\"{1}\">{2}</{0}> ", FileKey(), __peopleKey, body);
+    return Codec().Element("peoplemanager", *this, ">") + body + "</peoplemanager> ";
 }
 
 void PeopleManager::Open(const eng::XmlNode& dateElm) {
@@ -99,17 +115,14 @@ void PeopleManager::Open(const eng::XmlNode& dateElm) {
     int32_t key = 0;
     try {
         if (!dateElm) throw SaveFormatError("people: no section");
-        eng::XmlAttr k = dateElm.attribute("pmkey");
-        if (!k || !eng::ParseInt32(k.value(), key) || key < 0 || key > MaxPeopleKey)
-            throw SaveFormatError("people: bad pmkey");
+        const SaveNode section(dateElm, "people");
+        Codec().Read(section, *this);
+        key = __peopleKey;
         // The section holds its list and nothing else, once.
         eng::XmlNode list;
-        for (eng::XmlNode c = dateElm.first_child(); c; c = c.next_sibling()) {
-            if (c.type() != pugi::node_element) continue;
-            if (std::string_view(c.name()) != "peoplelist")
-                throw SaveFormatError(std::string("people: unknown element ") + c.name());
-            if (list) throw SaveFormatError("people: a second peoplelist");
-            list = c;
+        for (const SaveNode& c : section.Children({"peoplelist"})) {
+            if (c.Name() != "peoplelist") c.Refuse("unknown element " + c.Name());
+            list = c.Node();
         }
         if (!list) throw SaveFormatError("people: no peoplelist");
         for (eng::XmlNode c = list.first_child(); c; c = c.next_sibling()) {
