@@ -75,8 +75,8 @@ protected:
     void DoPopClip() override;
 
 private:
-    explicit SdlRenderer(Impl* impl);
-    Impl* impl_;
+    explicit SdlRenderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace eng

@@ -60,8 +60,8 @@ struct SdlRenderer::Impl {
     }
 };
 
-SdlRenderer::SdlRenderer(Impl* impl) : impl_(impl) {}
-SdlRenderer::~SdlRenderer() { delete impl_; }
+SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlRenderer::~SdlRenderer() = default;
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -74,13 +74,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
         Log::Error(std::string("无法创建渲染器: ") + SDL_GetError());
         return nullptr;
     }
-    auto* impl = new Impl;
+    auto impl = std::make_unique<Impl>();
     impl->window = window;
     impl->r = r;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) impl->vertexBias = 0.5f;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(impl));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int w, int h) {
@@ -95,12 +95,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int w, int h) {
         SDL_FreeSurface(s);
         return nullptr;
     }
-    auto* impl = new Impl;
+    auto impl = std::make_unique<Impl>();
     impl->surface = s;
     impl->r = r;
     impl->vertexBias = 0.5f;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(impl));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
 int SdlRenderer::Width() const {

@@ -57,8 +57,8 @@ void Trim(std::string& s) {
 }
 }  // namespace
 
-Style::Style() : impl_(new Impl) {}
-Style::~Style() { delete impl_; }
+Style::Style() : impl_(std::make_unique<Impl>()) {}
+Style::~Style() = default;
 
 void Style::Reset() { StyleSlot().reset(); }
 

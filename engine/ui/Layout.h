@@ -5,6 +5,7 @@
 //
 //   eng::Node* box = eng::LoadLayout("popbox", canvas->Root());
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,7 +54,7 @@ public:
     ~Style();
 private:
     Style();
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 // Game components declared in layouts: <Node component="RadarMap" radius="100"/>.
