@@ -108,7 +108,7 @@ bool Color::Parse(std::string_view t, Color& out) {
 }
 
 Color Color::operator*(const Color& o) const {
-    auto m = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+    auto m = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x * y + 127) / 255); };
     return {m(r, o.r), m(g, o.g), m(b, o.b), m(a, o.a)};
 }
 

@@ -29,8 +29,8 @@ namespace testsupport {
 class LoopbackHttpServer {
 public:
     struct Reply {
-        Reply(int status = 200, std::string date = "", int delayMs = 0, bool drop = false)
-            : status(status), date(std::move(date)), delayMs(delayMs), drop(drop) {}
+        Reply(int code = 200, std::string dateHeader = "", int delay = 0, bool dropIt = false)
+            : status(code), date(std::move(dateHeader)), delayMs(delay), drop(dropIt) {}
 
         int status = 200;
         std::string date;   // empty: no Date header
