@@ -9,8 +9,9 @@ GAME_PKGS=(build-essential cmake pkg-config
            libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
            libcurl4-openssl-dev libssl-dev libpugixml-dev libfontconfig-dev
            fontconfig fonts-wqy-microhei fonts-dejavu-core ca-certificates python3)
-# clang with its sanitizer and libFuzzer runtimes: the soak run (scripts/soak.sh).
-TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+# clang with its sanitizer and libFuzzer runtimes: the soak run (scripts/soak.sh);
+# clang-format: the layout check of changed lines (scripts/check-format.sh).
+TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format)
 case "${1:-}" in
   --game) PKGS=("${GAME_PKGS[@]}") ;;
   "") PKGS=("${GAME_PKGS[@]}" "${TEST_PKGS[@]}") ;;

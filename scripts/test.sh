@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, then the benchmarks in a short mode.
+# Sets up, checks the layout of the changed lines, builds and runs every test,
+# then the benchmarks in a short mode.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+bash scripts/check-format.sh
 WERROR=OFF
 [ "${CI:-}" = "true" ] && WERROR=ON
 bash scripts/build.sh -DLIFE_WERROR=$WERROR

@@ -6,6 +6,7 @@
 
 namespace lgtables {
 
+// clang-format off
 const char* const kCommonLg[370] = {
     /* 0 */ "广告正在努力加载中，请稍后再试...",
     /* 1 */ "广告播放失败，请重新重试",
@@ -777,5 +778,6 @@ const char* const kBingName[25] = {
     /* 23 */ "吃太多",
     /* 24 */ "抑郁症",
 };
+// clang-format on
 
 } // namespace lgtables

@@ -29,6 +29,7 @@
 namespace {
 
 const std::vector<WorkAnchorInfo>& Anchors() {
+    // clang-format off
     static const std::vector<WorkAnchorInfo> t = {
         {1, "厨师", 0.1f, 0.8f, 2500, 50000, {{PeoAttr_yz, 30, 90}, {PeoAttr_lx, 45, 120}, {PeoAttr_jk, 50, 150}}, 0, 0, 0.0f, 0.0f},
         {2, "小学老师", 0.5f, 1.2f, 2800, 70000, {{PeoAttr_qs, 40, 190}, {PeoAttr_zs, 45, 170}, {PeoAttr_yz, 32, 200}, {PeoAttr_lx, 60, 200}, {PeoAttr_jk, 30, 150}, {PeoAttr_ms, 20, 170}, {PeoAttr_xq, 50, 180}}, 0, 0, 0.0f, 0.0f},
@@ -163,6 +164,7 @@ const std::vector<WorkAnchorInfo>& Anchors() {
         {10012, "深海工作者", 0.05f, 0.5f, 2000, 178000, {}, 0, 14, 0.0f, 0.0f},
         {10013, "雇佣兵", 0.05f, 0.5f, 8000, 400000, {{PeoAttr_lx, 100, 10}, {PeoAttr_jk, 100, 230}, {PeoAttr_ms, 100, 10}}, 0, 15, 0.0f, 0.0f},
     };
+    // clang-format on
     return t;
 }
 

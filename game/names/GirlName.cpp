@@ -3,6 +3,7 @@
 // the order and every character, the blanks included, must stay as they are.
 #include "names/GirlName.h"
 
+// clang-format off
 const char* const GirlName::girlNameArr_cn_0[801] = {
     "醉易", "紫萱", "紫霜", "紫南", "紫菱", "紫蓝", "紫翠", "紫安", "芷天", "芷容",
     "芷巧", "芷卉", "芷荷", "之桃", "元霜", "元绿", "元槐", "元枫", "语雪", "语山",
@@ -434,4 +435,4 @@ const char* const GirlName::girlNameArr_cn_4[760] = {
     "英姿", "清扬", "奕宁", "磊磊", "佳雨", "若香", "洁玲", "隽馨", "清可", "炜楠",
     "婷萍", "秋涵", "婷华", "敏惠", "梅佩", "家莹", "夏菲", "乐仪", "菲雪", "美茹",
 };
-
+// clang-format on

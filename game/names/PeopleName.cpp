@@ -78,6 +78,7 @@ void PeopleName::RandomFullName(bool sex, int& surname, int& name) {
 // Saved games store positions in these arrays (attributes sd and nd), so the
 // order and the texts must stay exactly as they are.
 
+// clang-format off
 const char* const PeopleName::surnameArr_cn_0[241] = {
     "赵", "钱", "孙", "李", "周", "吴", "郑", "王", "冯", "陈",
     "褚", "卫", "蒋", "沈", "韩", "杨", "朱", "秦", "尤", "许",
@@ -375,4 +376,4 @@ const char* const PeopleName::boyNameArr_cn_2[745] = {
     "羿", "富", "稀", "松", "寇", "碧", "珩", "靳", "鞅", "弼",
     "焦", "海", "刚", "纲", "囧",
 };
-
+// clang-format on
