@@ -8,7 +8,7 @@
 #include "engine/DateTime.h"
 #include "engine/FrameLoop.h"
 #include "engine/Http.h"
-#include "services_tls_server.h"
+#include "SelfSignedTlsServer.h"
 #include "support/LoopbackHttpServer.h"
 
 using namespace eng;
@@ -43,7 +43,7 @@ const char* kDate = "Sun, 06 Nov 1994 08:49:37 GMT";
 
 } // namespace
 
-TEST(ServicesHttp, OkAnswerWithDateHeader) {
+TEST(Http, OkAnswerWithDateHeader) {
     LoopbackHttpServer server(Reply::Raw(std::string("HTTP/1.1 200 OK\r\nDate: ") + kDate +
                           "\r\nX-Mixed-Case: v\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello"));
     auto r = GetAndWait(server.Url(), 3.0f);
@@ -62,7 +62,7 @@ TEST(ServicesHttp, OkAnswerWithDateHeader) {
     EXPECT_EQ(ParseRfc1123(r->Header("DATE")), (DateTime{1994, 11, 6, 8, 49, 37}));
 }
 
-TEST(ServicesHttp, ServerErrorIsAFailureWithReadableHeaders) {
+TEST(Http, ServerErrorIsAFailureWithReadableHeaders) {
     LoopbackHttpServer server(Reply::Raw(std::string("HTTP/1.1 500 Internal Server Error\r\nDate: ") + kDate +
                           "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"));
     auto r = GetAndWait(server.Url(), 3.0f);
@@ -73,7 +73,7 @@ TEST(ServicesHttp, ServerErrorIsAFailureWithReadableHeaders) {
     EXPECT_EQ(r->Header("Date"), kDate);
 }
 
-TEST(ServicesHttp, SilentServerFailsAfterTheTimeout) {
+TEST(Http, SilentServerFailsAfterTheTimeout) {
     LoopbackHttpServer server(Reply::Silent());
     double took = 0;
     auto r = GetAndWait(server.Url(), 0.3f, 10.0, &took);
@@ -86,7 +86,7 @@ TEST(ServicesHttp, SilentServerFailsAfterTheTimeout) {
     EXPECT_LT(took, 3.0);
 }
 
-TEST(ServicesHttp, ConnectionRefused) {
+TEST(Http, ConnectionRefused) {
     int port = LoopbackHttpServer::ClosedPort();
     auto r = GetAndWait("http://127.0.0.1:" + std::to_string(port) + "/", 3.0f);
     ASSERT_TRUE(r);
@@ -95,21 +95,21 @@ TEST(ServicesHttp, ConnectionRefused) {
     EXPECT_FALSE(r->error.empty());
 }
 
-TEST(ServicesHttp, GarbageAnswerFails) {
+TEST(Http, GarbageAnswerFails) {
     LoopbackHttpServer server(Reply::Raw("this is not http at all\r\n\r\n"));
     auto r = GetAndWait(server.Url(), 3.0f);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->Ok());
 }
 
-TEST(ServicesHttp, NonHttpSchemesAreRefused) {
+TEST(Http, NonHttpSchemesAreRefused) {
     auto r = GetAndWait("file:///etc/passwd", 1.0f);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->Ok());
     EXPECT_TRUE(r->body.empty());
 }
 
-TEST(ServicesHttp, ParallelRequestsAndCancel) {
+TEST(Http, ParallelRequestsAndCancel) {
     LoopbackHttpServer ok(Reply::Raw(std::string("HTTP/1.1 200 OK\r\nDate: ") + kDate + "\r\nContent-Length: 0\r\n\r\n"));
     LoopbackHttpServer silent(Reply::Silent());
     int done = 0;
@@ -130,7 +130,7 @@ TEST(ServicesHttp, ParallelRequestsAndCancel) {
     EXPECT_FALSE(called);
 }
 
-TEST(ServicesHttp, RedirectIsFollowedAndFinalHeadersKept) {
+TEST(Http, RedirectIsFollowedAndFinalHeadersKept) {
     LoopbackHttpServer target(Reply::Raw(std::string("HTTP/1.1 200 OK\r\nDate: ") + kDate + "\r\nContent-Length: 2\r\n\r\nok"));
     LoopbackHttpServer hop(Reply::Raw("HTTP/1.1 302 Found\r\nLocation: " + target.Url("/home") +
                        "\r\nDate: Mon, 07 Nov 1994 00:00:00 GMT\r\nX-Hop: 1\r\nContent-Length: 0\r\n\r\n"));
@@ -143,7 +143,7 @@ TEST(ServicesHttp, RedirectIsFollowedAndFinalHeadersKept) {
     EXPECT_EQ(target.Requests(), 1);
 }
 
-TEST(ServicesHttp, UnverifiedTlsPeerIsRefused) {
+TEST(Http, UnverifiedTlsPeerIsRefused) {
     svc_test::SelfSignedTlsServer server;
     auto r = GetAndWait(server.Url(), 3.0f);
     ASSERT_TRUE(r);

@@ -8,7 +8,7 @@
 
 using namespace eng;
 
-TEST(ServicesFormat, CompositeTemplates) {
+TEST(Format, CompositeTemplates) {
     struct Case {
         const char* tmpl;
         std::vector<FmtArg> args;
@@ -36,7 +36,7 @@ TEST(ServicesFormat, CompositeTemplates) {
     for (const Case& c : cases) EXPECT_EQ(FormatV(c.tmpl, c.args), c.want) << c.tmpl;
 }
 
-TEST(ServicesFormat, BadTemplatesKeepTheirTextAndLogOnce) {
+TEST(Format, BadTemplatesKeepTheirTextAndLogOnce) {
     struct Case {
         const char* tmpl;
         const char* want;
@@ -63,7 +63,7 @@ TEST(ServicesFormat, BadTemplatesKeepTheirTextAndLogOnce) {
     EXPECT_TRUE(cap.errors().empty());
 }
 
-TEST(ServicesFormat, FloatTextLikeTheGameShowsIt) {
+TEST(Format, FloatTextLikeTheGameShowsIt) {
     struct Case {
         float v;
         const char* want;
@@ -100,7 +100,7 @@ TEST(ServicesFormat, FloatTextLikeTheGameShowsIt) {
     EXPECT_EQ(ToText(int64_t(-9223372036854775807LL - 1)), "-9223372036854775808");
 }
 
-TEST(ServicesFormat, FloatTextRoundTrips) {
+TEST(Format, FloatTextRoundTrips) {
     // Every shown float reads back as the same float.
     const float values[] = {0.1f, 1.1f, 2.5e-6f, 123.456f, 1e30f, 7.0e-45f, 0.28f, 65504.0f};
     for (float v : values) {
@@ -110,7 +110,7 @@ TEST(ServicesFormat, FloatTextRoundTrips) {
     }
 }
 
-TEST(ServicesFormat, ParsesWholeNumbersOnly) {
+TEST(Format, ParsesWholeNumbersOnly) {
     int32_t i = 99;
     EXPECT_TRUE(ParseInt32("-2147483648", i));
     EXPECT_EQ(i, -2147483647 - 1);
@@ -133,7 +133,7 @@ TEST(ServicesFormat, ParsesWholeNumbersOnly) {
     for (const char* bad : {"", "nan", "inf", "1.0f", " 1", "0x1p3"}) EXPECT_FALSE(ParseFloat(bad, f)) << bad;
 }
 
-TEST(ServicesFormat, Utf16Units) {
+TEST(Format, Utf16Units) {
     EXPECT_EQ(Utf16Length("abc"), 3u);
     EXPECT_EQ(Utf16Length("人生"), 2u);
     EXPECT_EQ(Utf16Length("😀"), 2u);  // outside the BMP: a surrogate pair

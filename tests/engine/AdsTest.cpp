@@ -28,7 +28,7 @@ struct Recorder : RewardVideoLoadListener, RewardAdInteractionListener {
     void OnSkippedVideo() override { events.push_back("skipped"); }
 };
 
-class UiAds : public ::testing::Test {
+class Ads : public ::testing::Test {
 protected:
     void SetUp() override {
         Scheduler::Clear();
@@ -64,7 +64,7 @@ protected:
     std::unique_ptr<TestDriver> t;
 };
 
-TEST_F(UiAds, LoadsAfterAShortDelayOnLaterFrames) {
+TEST_F(Ads, LoadsAfterAShortDelayOnLaterFrames) {
     RewardVideoSdk::LoadRewardVideo(Slot(), rec);
     EXPECT_TRUE(rec->events.empty());  // never inside the call
     t->Frames(3);
@@ -77,7 +77,7 @@ TEST_F(UiAds, LoadsAfterAShortDelayOnLaterFrames) {
     EXPECT_EQ(RewardVideoSdk::LoadRequests(), 1);
 }
 
-TEST_F(UiAds, WatchedToTheEndRewardsThenCloses) {
+TEST_F(Ads, WatchedToTheEndRewardsThenCloses) {
     LoadAndCache();
     rec->events.clear();
     ASSERT_TRUE(Show());
@@ -100,7 +100,7 @@ TEST_F(UiAds, WatchedToTheEndRewardsThenCloses) {
     EXPECT_EQ(t->Root()->TryFind("RewardVideoOverlay"), nullptr);
 }
 
-TEST_F(UiAds, OverlayBlocksTheGameBelow) {
+TEST_F(Ads, OverlayBlocksTheGameBelow) {
     int clicks = 0;
     Node* b = t->Root()->AddChild("btn");
     b->AddComponent<Image>();
@@ -112,7 +112,7 @@ TEST_F(UiAds, OverlayBlocksTheGameBelow) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(UiAds, ClosedEarlyIsSkippedWithoutReward) {
+TEST_F(Ads, ClosedEarlyIsSkippedWithoutReward) {
     LoadAndCache();
     rec->events.clear();
     Show();
@@ -122,7 +122,7 @@ TEST_F(UiAds, ClosedEarlyIsSkippedWithoutReward) {
     EXPECT_EQ(rec->events, (std::vector<std::string>{"shown", "skipped", "closed"}));
 }
 
-TEST_F(UiAds, EachStepCanFail) {
+TEST_F(Ads, EachStepCanFail) {
     {  // the load
         RewardVideoSdk::Faults f;
         f.loadError = true;
@@ -182,7 +182,7 @@ TEST_F(UiAds, EachStepCanFail) {
     }
 }
 
-TEST_F(UiAds, UnknownUnitAndSecondShow) {
+TEST_F(Ads, UnknownUnitAndSecondShow) {
     RewardVideoSdk::LoadRewardVideo(Slot("not-configured"), rec);
     RewardVideoSdk::LoadRewardVideo(Slot(""), rec);
     t->Frames(1);
@@ -199,7 +199,7 @@ TEST_F(UiAds, UnknownUnitAndSecondShow) {
     EXPECT_TRUE(RewardVideoSdk::HasCachedVideo("unit-b"));
 }
 
-TEST_F(UiAds, SettingsGiveTheAppId) {
+TEST_F(Ads, SettingsGiveTheAppId) {
     RewardVideoSdk::Init();
     EXPECT_TRUE(RewardVideoSdk::IsInitialised());
     EXPECT_NE(RewardVideoSdk::GetAdManager(), nullptr);

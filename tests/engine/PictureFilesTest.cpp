@@ -17,7 +17,7 @@ namespace {
 
 using namespace eng;
 
-class UiPictures : public ::testing::Test {
+class PictureFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         Resources::SetFolder(dir.Path());
@@ -34,7 +34,7 @@ protected:
     testsupport::ScratchFolder dir{"pictures"};
 };
 
-TEST_F(UiPictures, SizeComesFromTheFileAndSizesTheNode) {
+TEST_F(PictureFiles, SizeComesFromTheFileAndSizesTheNode) {
     WritePng("car/red.png", 120, 210);
     EXPECT_EQ(Pictures::Size("car/red"), Vec2(120, 210));
     EXPECT_TRUE(Pictures::Has("car/red"));
@@ -47,7 +47,7 @@ TEST_F(UiPictures, SizeComesFromTheFileAndSizesTheNode) {
     EXPECT_EQ(car->RectSize(), Vec2(120, 210));
 }
 
-TEST_F(UiPictures, MissingBrokenAndRefusedPicturesGiveThePlaceholderSizeAndOneLine) {
+TEST_F(PictureFiles, MissingBrokenAndRefusedPicturesGiveThePlaceholderSizeAndOneLine) {
     { std::ofstream(dir.Path() + "/car/broken.png") << "not a picture at all"; }
     { std::ofstream(dir.Path() + "/car/empty.png"); }
     LogCapture log;

@@ -13,7 +13,7 @@ using namespace eng;
 
 // The stream of a seed is part of what saved games mean (prices, schools and
 // jobs are recomputed from stored seeds), so it is pinned here.
-TEST(ServicesRandom, PinnedSequences) {
+TEST(Random, PinnedSequences) {
     RandomGen g(12345);
     std::vector<int32_t> ints;
     for (int i = 0; i < 8; ++i) ints.push_back(g.Range(0, 100));
@@ -29,7 +29,7 @@ TEST(ServicesRandom, PinnedSequences) {
     EXPECT_EQ(r.NextU32(), 3624271020u);
 }
 
-TEST(ServicesRandom, SameSeedSameStreamWithoutTouchingOthers) {
+TEST(Random, SameSeedSameStreamWithoutTouchingOthers) {
     RandomGen a(300000007), b(300000007);
     Random::InitState(5);
     int32_t globalFirst = Random::Range(0, 1000000);
@@ -42,7 +42,7 @@ TEST(ServicesRandom, SameSeedSameStreamWithoutTouchingOthers) {
     EXPECT_LT(same, 3);
 }
 
-TEST(ServicesRandom, IntegerRangeExcludesMax) {
+TEST(Random, IntegerRangeExcludesMax) {
     RandomGen g(42);
     std::set<int32_t> seen;
     for (int i = 0; i < 2000; ++i) {
@@ -59,7 +59,7 @@ TEST(ServicesRandom, IntegerRangeExcludesMax) {
     }
 }
 
-TEST(ServicesRandom, EmptyAndReversedIntegerRangesGiveMinAndStayAligned) {
+TEST(Random, EmptyAndReversedIntegerRangesGiveMinAndStayAligned) {
     RandomGen a(9), b(9);
     EXPECT_EQ(a.Range(5, 5), 5);
     EXPECT_EQ(a.Range(10, 2), 10);
@@ -68,7 +68,7 @@ TEST(ServicesRandom, EmptyAndReversedIntegerRangesGiveMinAndStayAligned) {
     EXPECT_EQ(a.NextU32(), b.NextU32());  // each call consumed exactly one draw
 }
 
-TEST(ServicesRandom, FloatRangeIncludesBothEnds) {
+TEST(Random, FloatRangeIncludesBothEnds) {
     RandomGen g(77);
     float lo = 1, hi = 0;
     for (int i = 0; i < 5000; ++i) {
@@ -92,7 +92,7 @@ TEST(ServicesRandom, FloatRangeIncludesBothEnds) {
     }
 }
 
-TEST(ServicesRandom, FloatEndsAreReachable) {
+TEST(Random, FloatEndsAreReachable) {
     // Value() has 2^24 steps, so over a few million draws both ends show up.
     RandomGen g(2024);
     bool zero = false, one = false;
@@ -105,7 +105,7 @@ TEST(ServicesRandom, FloatEndsAreReachable) {
     EXPECT_TRUE(one);
 }
 
-TEST(ServicesRandom, ClockGeneratorsDiffer) {
+TEST(Random, ClockGeneratorsDiffer) {
     RandomGen a = RandomGen::FromClock();
     RandomGen b = RandomGen::FromClock();
     int same = 0;
@@ -115,7 +115,7 @@ TEST(ServicesRandom, ClockGeneratorsDiffer) {
 
 // ---------------------------------------------------------------- scripted draws
 
-TEST(ServicesRandom, ScriptedGeneratorReturnsTheScriptThenFailsLoudly) {
+TEST(Random, ScriptedGeneratorReturnsTheScriptThenFailsLoudly) {
     RandomGen g = RandomGen::Scripted({49, 50, 0.25, 7, 0.5, 3});
     EXPECT_TRUE(g.IsScripted());
     EXPECT_EQ(g.Range(0, 100), 49);
@@ -136,7 +136,7 @@ TEST(ServicesRandom, ScriptedGeneratorReturnsTheScriptThenFailsLoudly) {
     EXPECT_TRUE(log.Contains("ran out at draw 7"));
 }
 
-TEST(ServicesRandom, ScriptedValueTheCallCannotReturnIsRefused) {
+TEST(Random, ScriptedValueTheCallCannotReturnIsRefused) {
     struct Case {
         double value;
         const char* call;
@@ -166,7 +166,7 @@ TEST(ServicesRandom, ScriptedValueTheCallCannotReturnIsRefused) {
     EXPECT_EQ(g.Range(5.0f, -5.0f), 5.0f);
 }
 
-TEST(ServicesRandom, ScriptedCopiesAreIndependentAndSeedKeepsTheScript) {
+TEST(Random, ScriptedCopiesAreIndependentAndSeedKeepsTheScript) {
     RandomGen a = RandomGen::Scripted({1, 2, 3});
     EXPECT_EQ(a.Range(0, 10), 1);
     RandomGen b = a;
@@ -180,7 +180,7 @@ TEST(ServicesRandom, ScriptedCopiesAreIndependentAndSeedKeepsTheScript) {
     EXPECT_EQ(a.Range(0, 100), 33);
 }
 
-TEST(ServicesRandom, ScriptedGlobalDrawsForOneTestThenTheOldGeneratorIsBack) {
+TEST(Random, ScriptedGlobalDrawsForOneTestThenTheOldGeneratorIsBack) {
     Random::InitState(12345);
     {
         testsupport::ScriptedRandom draws({49, 50});

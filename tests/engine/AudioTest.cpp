@@ -9,7 +9,7 @@
 
 using namespace eng;
 
-TEST(ServicesAudio, TheFiveGameClipsExist) {
+TEST(Audio, TheFiveGameClipsExist) {
     for (const char* clip : {"sound/bgm_1", "sound/Button-Low", "sound/Button-High", "sound/Button", "sound/Close"}) {
         std::string f = Audio::ClipFile(clip);
         EXPECT_FALSE(f.empty()) << clip;
@@ -17,7 +17,7 @@ TEST(ServicesAudio, TheFiveGameClipsExist) {
     }
 }
 
-TEST(ServicesAudio, SilentWithoutADeviceButCounted) {
+TEST(Audio, SilentWithoutADeviceButCounted) {
     ASSERT_FALSE(Audio::IsOpen());
     Audio::ResetCounts();
     AudioSource btn(1), bgm(2);
@@ -38,7 +38,7 @@ TEST(ServicesAudio, SilentWithoutADeviceButCounted) {
     EXPECT_EQ(Audio::PlayCount("sound/Button"), 0);
 }
 
-TEST(ServicesAudio, PlaysOnTheDummyDevice) {
+TEST(Audio, PlaysOnTheDummyDevice) {
     // ctest sets SDL_AUDIODRIVER=dummy; a machine without any device stays silent.
     if (!Audio::Open()) GTEST_SKIP() << "no audio device";
     EXPECT_TRUE(Audio::IsOpen());
@@ -68,7 +68,7 @@ TEST(ServicesAudio, PlaysOnTheDummyDevice) {
     EXPECT_FALSE(Audio::IsOpen());
 }
 
-TEST(ServicesAudio, MissingClipIsSilenceAndOneLogLine) {
+TEST(Audio, MissingClipIsSilenceAndOneLogLine) {
     Resources::SetFolder("");  // forgets what was already reported
     Audio::ResetCounts();
     bool opened = Audio::Open();
@@ -84,18 +84,4 @@ TEST(ServicesAudio, MissingClipIsSilenceAndOneLogLine) {
     EXPECT_EQ(n, 1u);
     EXPECT_EQ(Audio::PlayCount("sound/NoSuchClip"), 3);
     if (opened) Audio::Close();
-}
-
-TEST(ServicesResources, FindsByPathAndRefusesEscapes) {
-    Resources::SetFolder("");
-    EXPECT_EQ(Resources::Find("sounds/Button", {".png", ".wav"}), Resources::Folder() + "/sounds/Button.wav");
-    LogCapture cap;
-    EXPECT_EQ(Resources::Find("../CMakeLists", {".txt"}), "");
-    EXPECT_EQ(Resources::Find("/etc/passwd", {""}), "");
-    EXPECT_EQ(Resources::Find("sounds/Nope", {".wav"}), "");
-    EXPECT_EQ(Resources::Find("sounds/Nope", {".wav"}), "");  // logged once
-    EXPECT_EQ(cap.errors().size(), 3u);
-    std::string text;
-    EXPECT_FALSE(Resources::ReadText("../CMakeLists.txt", text));
-    EXPECT_FALSE(Resources::ReadText("data/none.txt", text));
 }

@@ -47,7 +47,7 @@ struct Scroll {
     }
 };
 
-TEST(UiScrollView, NormalisedPositionTopIsOneAndOffsetGrowsDownwards) {
+TEST(WidgetsScrollRect, NormalisedPositionTopIsOneAndOffsetGrowsDownwards) {
     Scroll f;
     EXPECT_NEAR(f.s->NormalizedPosition().x, 0, 1e-5);
     EXPECT_NEAR(f.s->NormalizedPosition().y, 1, 1e-5);
@@ -61,7 +61,7 @@ TEST(UiScrollView, NormalisedPositionTopIsOneAndOffsetGrowsDownwards) {
     EXPECT_NEAR(f.s->VerticalNormalizedPosition(), 0.75f, 1e-5);
 }
 
-TEST(UiScrollView, ReportsItsPositionOnEveryChange) {
+TEST(WidgetsScrollRect, ReportsItsPositionOnEveryChange) {
     Scroll f;
     EXPECT_TRUE(f.reports.empty());  // nothing moved yet
     f.s->SetNormalizedPosition({0, 0});
@@ -87,7 +87,7 @@ TEST(UiScrollView, ReportsItsPositionOnEveryChange) {
     EXPECT_EQ(f.reports.size(), before + 2);
 }
 
-TEST(UiScrollView, ShrunkContentIsClampedBackInView) {
+TEST(WidgetsScrollRect, ShrunkContentIsClampedBackInView) {
     Scroll f;
     f.s->SetNormalizedPosition({0, 0});
     f.content->SetSizeWithCurrentAnchors(Axis::Vertical, 900);
@@ -101,7 +101,7 @@ TEST(UiScrollView, ShrunkContentIsClampedBackInView) {
     EXPECT_NEAR(f.s->ContentOffset().y, 0, 0.01f);
 }
 
-TEST(UiScrollView, Horizontal) {
+TEST(WidgetsScrollRect, Horizontal) {
     Scroll f(false);
     EXPECT_NEAR(f.s->HorizontalNormalizedPosition(), 0, 1e-5);
     f.s->SetHorizontalNormalizedPosition(1);
@@ -111,7 +111,7 @@ TEST(UiScrollView, Horizontal) {
     EXPECT_NEAR(f.s->HorizontalNormalizedPosition(), 0.75f, 1e-3);
 }
 
-TEST(UiScrollView, InertiaKeepsMovingAfterAFlick) {
+TEST(WidgetsScrollRect, InertiaKeepsMovingAfterAFlick) {
     Scroll f;
     f.s->inertia = true;
     f.t.Drag("list", {0, 200});
@@ -133,7 +133,7 @@ Text* MakeText(Node* parent, float width, const std::string& s) {
     return t;
 }
 
-TEST(UiText, PreferredHeightGrowsWithItsLines) {
+TEST(WidgetsText, PreferredHeightGrowsWithItsLines) {
     Node root("root");
     root.sizeDelta = {1080, 1920};
     // Every CJK character is one em wide: 10 fit in 400.
@@ -164,7 +164,7 @@ TEST(UiText, PreferredHeightGrowsWithItsLines) {
     EXPECT_EQ(t->LineCount(), 1);
 }
 
-TEST(UiText, LatinWordsWrapAtBlanks) {
+TEST(WidgetsText, LatinWordsWrapAtBlanks) {
     SetGlyphMetrics(nullptr);
     TextStyle st;
     st.fontSize = 20;
@@ -190,7 +190,7 @@ std::string LinesOf(const TextLayoutResult& r) {
     return out;
 }
 
-TEST(UiText, WrappingKeepsPunctuationOffTheWrongEndOfALine) {
+TEST(WidgetsText, WrappingKeepsPunctuationOffTheWrongEndOfALine) {
     SetGlyphMetrics(nullptr);
     TextStyle st;
     st.fontSize = 40;  // CJK one em = 40: ten fit in 400
@@ -249,7 +249,7 @@ TEST(UiText, WrappingKeepsPunctuationOffTheWrongEndOfALine) {
     }
 }
 
-TEST(UiText, ColourMarkupIsDrawnAsColourNeverAsTags) {
+TEST(WidgetsText, ColourMarkupIsDrawnAsColourNeverAsTags) {
     struct Case { const char* in; const char* plain; };
     const Case cases[] = {
         {"<color=red>红</color>字", "红字"},
@@ -270,7 +270,7 @@ TEST(UiText, ColourMarkupIsDrawnAsColourNeverAsTags) {
     EXPECT_EQ(green[0].color, (Color{0, 128, 0, 255}));
 }
 
-TEST(UiText, InvalidUtf8ShowsReplacementCharacters) {
+TEST(WidgetsText, InvalidUtf8ShowsReplacementCharacters) {
     Node n("t");
     auto* t = n.AddComponent<Text>();
     LogCapture log;
@@ -281,7 +281,7 @@ TEST(UiText, InvalidUtf8ShowsReplacementCharacters) {
 
 // ------------------------------------------------------------ layouts
 
-TEST(UiLayout, GridCellWidthChangeRelaysItsChildren) {
+TEST(WidgetsLayout, GridCellWidthChangeRelaysItsChildren) {
     TestDriver t;
     Node* grid = t.Root()->AddChild("btnlist");
     grid->sizeDelta = {950, 600};
@@ -312,7 +312,7 @@ TEST(UiLayout, GridCellWidthChangeRelaysItsChildren) {
     EXPECT_FLOAT_EQ(r0.yMax(), gr.yMax());
 }
 
-TEST(UiLayout, VerticalLayoutStacksByPreferredHeightAndFits) {
+TEST(WidgetsLayout, VerticalLayoutStacksByPreferredHeightAndFits) {
     TestDriver t;
     SetGlyphMetrics(nullptr);
     Node* col = t.Root()->AddChild("col");
@@ -336,7 +336,7 @@ TEST(UiLayout, VerticalLayoutStacksByPreferredHeightAndFits) {
     EXPECT_FLOAT_EQ(ra.y - rb.yMax(), 5);
 }
 
-TEST(UiLayout, HorizontalLayoutPlacesSideBySide) {
+TEST(WidgetsLayout, HorizontalLayoutPlacesSideBySide) {
     TestDriver t;
     Node* row = t.Root()->AddChild("row");
     row->sizeDelta = {1000, 110};
@@ -350,7 +350,7 @@ TEST(UiLayout, HorizontalLayoutPlacesSideBySide) {
 
 // ------------------------------------------------------------ toggles, sliders
 
-TEST(UiToggle, GroupKeepsOneOn) {
+TEST(WidgetsToggle, GroupKeepsOneOn) {
     Node root("root");
     auto* g = root.AddComponent<ToggleGroup>();
     std::vector<Toggle*> tabs;
@@ -383,7 +383,7 @@ TEST(UiToggle, GroupKeepsOneOn) {
     EXPECT_FALSE(mark->ActiveSelf());
 }
 
-TEST(UiSlider, ClampsRoundsAndReportsChanges) {
+TEST(WidgetsSlider, ClampsRoundsAndReportsChanges) {
     Node n("s");
     auto* s = n.AddComponent<Slider>();
     s->minValue = 0.5f;
@@ -401,7 +401,7 @@ TEST(UiSlider, ClampsRoundsAndReportsChanges) {
     EXPECT_EQ(seen.size(), 3u);
 }
 
-TEST(UiSlider, PressAndDragSetTheValue) {
+TEST(WidgetsSlider, PressAndDragSetTheValue) {
     TestDriver t;
     Node* n = t.Root()->AddChild("zoom");
     n->sizeDelta = {1000, 60};
@@ -420,7 +420,7 @@ TEST(UiSlider, PressAndDragSetTheValue) {
 
 // ------------------------------------------------------------ mesh
 
-TEST(UiMesh, RebuildsOnlyWhenMarked) {
+TEST(WidgetsMesh, RebuildsOnlyWhenMarked) {
     TestDriver t;
     Node* n = t.Root()->AddChild("radar");
     auto* m = n->AddComponent<MeshGraphic>();

@@ -26,7 +26,7 @@ constexpr Color kBar{200, 40, 40, 255};
 bool IsBar(Color c) { return c.r > 150 && c.g < 100 && c.b < 100; }
 
 // One canvas unit is one pixel: a 1080 x 1920 screen and target.
-class UiRotation : public ::testing::Test {
+class Rotation : public ::testing::Test {
 protected:
     void SetUp() override {
         r = SdlRenderer::Offscreen(1080, 1920);
@@ -53,7 +53,7 @@ protected:
     std::unique_ptr<SdlRenderer> r;
 };
 
-TEST_F(UiRotation, ABarTurnedAQuarterCoversItsColumn) {
+TEST_F(Rotation, ABarTurnedAQuarterCoversItsColumn) {
     Bar(t.Root(), {540, 960}, {100, 10}, 90);
     Draw();
     for (float y = 912; y < 1008; y += 8) {
@@ -65,7 +65,7 @@ TEST_F(UiRotation, ABarTurnedAQuarterCoversItsColumn) {
     EXPECT_FALSE(BarAt(585, 960));  // where the unturned bar would end
 }
 
-TEST_F(UiRotation, ATreeLineEndsWhereTheTreeNeedsIt) {
+TEST_F(Rotation, ATreeLineEndsWhereTheTreeNeedsIt) {
     // 145 long at -43.60 degrees from its left end.
     const Vec2 start{300, 1000};
     const float deg = -43.60f, len = 145, th = 4;
@@ -97,7 +97,7 @@ TEST_F(UiRotation, ATreeLineEndsWhereTheTreeNeedsIt) {
     EXPECT_FALSE(BarAt(end.x + 3 * ux, end.y + 3 * uy));
 }
 
-TEST_F(UiRotation, AChildTurnsWithItsParent) {
+TEST_F(Rotation, AChildTurnsWithItsParent) {
     Node* parent = Bar(t.Root(), {540, 960}, {20, 20}, 90);
     parent->Get<Image>()->color = Color{40, 40, 200, 255};
     // 200 to the parent's right, in its own units: above it once turned.
@@ -119,7 +119,7 @@ TEST_F(UiRotation, AChildTurnsWithItsParent) {
     EXPECT_FALSE(BarAt(540, 1160 + 20));
 }
 
-TEST_F(UiRotation, ATurnedPictureAndRoundedPanelDrawTurned) {
+TEST_F(Rotation, ATurnedPictureAndRoundedPanelDrawTurned) {
     testsupport::ScratchFolder dir("rotation");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 10, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(s, nullptr);
@@ -149,7 +149,7 @@ TEST_F(UiRotation, ATurnedPictureAndRoundedPanelDrawTurned) {
     EXPECT_FALSE(BarAt(940, 960 - 10));
 }
 
-TEST_F(UiRotation, HitsFollowTheTurnAndANothingHitsNothing) {
+TEST_F(Rotation, HitsFollowTheTurnAndANothingHitsNothing) {
     Node* b = Bar(t.Root(), {540, 960}, {400, 40}, 90);
     int clicks = 0;
     b->AddComponent<Button>()->onClick = [&] { ++clicks; };
@@ -173,7 +173,7 @@ TEST_F(UiRotation, HitsFollowTheTurnAndANothingHitsNothing) {
     EXPECT_EQ(nr.drawCalls, 0);
 }
 
-TEST_F(UiRotation, AnglesThatAreNotNumbersOrAreHugeHaveADefinedTurn) {
+TEST_F(Rotation, AnglesThatAreNotNumbersOrAreHugeHaveADefinedTurn) {
     EXPECT_EQ(NormalizedDegrees(std::numeric_limits<float>::quiet_NaN()), 0);
     EXPECT_EQ(NormalizedDegrees(std::numeric_limits<float>::infinity()), 0);
     EXPECT_EQ(NormalizedDegrees(1e9f), 280);
@@ -193,7 +193,7 @@ TEST_F(UiRotation, AnglesThatAreNotNumbersOrAreHugeHaveADefinedTurn) {
     EXPECT_EQ(t.GetCanvas().HitTest(t.GetCanvas().CanvasToScreen({740, 960})), nullptr);
 }
 
-TEST_F(UiRotation, ALayoutTurnsANodeAndATurnedTextIsDrawn) {
+TEST_F(Rotation, ALayoutTurnsANodeAndATurnedTextIsDrawn) {
     std::string err;
     if (!Fonts::Init(&err)) GTEST_SKIP() << err;
     Node* n = LoadLayoutText(R"(<layout><Node name="tree" anchor="stretch">

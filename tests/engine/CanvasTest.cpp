@@ -10,7 +10,7 @@ namespace {
 
 using namespace eng;
 
-TEST(UiCanvas, MatchValueOfTheFittingRule) {
+TEST(Canvas, MatchValueOfTheFittingRule) {
     struct Case { float w, h, match; };
     const Case cases[] = {
         {1080, 1920, 0},          // exactly 16:9
@@ -25,7 +25,7 @@ TEST(UiCanvas, MatchValueOfTheFittingRule) {
     EXPECT_GT(Canvas::MatchForScreen(1080, 1905), 0.05f);
 }
 
-TEST(UiCanvas, ScaleAndSizeFollowTheMatch) {
+TEST(Canvas, ScaleAndSizeFollowTheMatch) {
     struct Case { int w, h; float scale; Vec2 size; };
     const Case cases[] = {
         {1080, 1920, 1, {1080, 1920}},
@@ -56,7 +56,7 @@ TEST(UiCanvas, ScaleAndSizeFollowTheMatch) {
     }
 }
 
-TEST(UiCanvas, SafeAreaAnchors) {
+TEST(Canvas, SafeAreaAnchors) {
     struct Case { int w, h; Rect safe; Vec2 mn, mx; };
     const Case cases[] = {
         {1080, 1920, {0, 0, 1080, 1920}, {0, 0}, {1, 1}},
@@ -88,7 +88,7 @@ TEST(UiCanvas, SafeAreaAnchors) {
     }
 }
 
-TEST(UiCanvas, ResizingTheWindowResizesTheCanvas) {
+TEST(Canvas, ResizingTheWindowResizesTheCanvas) {
     TestDriver t(540, 960);
     Node* full = t.Root()->AddChild("full");
     full->Stretch();

@@ -23,7 +23,7 @@ bool Near(Color a, Color b, int tol = 12) {
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
 }
 
-class UiRender : public ::testing::Test {
+class Render : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string err;
@@ -60,7 +60,7 @@ protected:
     std::unique_ptr<SdlRenderer> r;
 };
 
-TEST_F(UiRender, TextAreaHoldsGlyphPixels) {
+TEST_F(Render, TextAreaHoldsGlyphPixels) {
     auto dark = [](Color c) { return c.r < 140 && c.g < 140 && c.b < 140; };
     Rect des = t.Find("sample/panel/des")->WorldRect();
     int glyphs = Count(des, dark);
@@ -76,7 +76,7 @@ TEST_F(UiRender, TextAreaHoldsGlyphPixels) {
     EXPECT_EQ(Count(des, dark), 0);
 }
 
-TEST_F(UiRender, HiddenNodeDrawsNothing) {
+TEST_F(Render, HiddenNodeDrawsNothing) {
     auto magenta = [](Color c) { return Near(c, Color{255, 0, 255}, 30); };
     Rect all{0, 0, 1080, 1920};
     EXPECT_EQ(Count(all, magenta), 0);
@@ -85,7 +85,7 @@ TEST_F(UiRender, HiddenNodeDrawsNothing) {
     EXPECT_GT(Count(all, magenta), 100000);
 }
 
-TEST_F(UiRender, LastSiblingDrawsOnTop) {
+TEST_F(Render, LastSiblingDrawsOnTop) {
     Rect under = t.Find("sample/overlap/under")->WorldRect();
     Rect over = t.Find("sample/overlap/over")->WorldRect();
     Rect both = under.Intersect(over);
@@ -99,7 +99,7 @@ TEST_F(UiRender, LastSiblingDrawsOnTop) {
     EXPECT_EQ(t.GetCanvas().HitTest(t.GetCanvas().CanvasToScreen(both.center())), t.Find("sample/overlap/under"));
 }
 
-TEST_F(UiRender, PartsOfTheSampleAreWhereTheyShouldBe) {
+TEST_F(Render, PartsOfTheSampleAreWhereTheyShouldBe) {
     // The primary button is primary-coloured, the chart is filled with blue data
     // (a point between two axes and two rings).
     EXPECT_TRUE(Near(At(t.Find("sample/panel/ok")->WorldRect().center() + Vec2{-150, 0}), Color{0xE8, 0x73, 0x4A}));
@@ -116,7 +116,7 @@ TEST_F(UiRender, PartsOfTheSampleAreWhereTheyShouldBe) {
     EXPECT_TRUE(Near(At(t.Find("sample/disabled")->WorldRect().center() + Vec2{-150, 0}), Color{0xC9, 0xC2, 0xB8}));
 }
 
-TEST_F(UiRender, ScreenshotIsWritten) {
+TEST_F(Render, ScreenshotIsWritten) {
     ASSERT_TRUE(t.Screenshot("ui_sample"));
     std::string path = TestDriver::ScreensDir() + "/ui_sample.png";
     FILE* f = std::fopen(path.c_str(), "rb");

@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Settings.h"
-#include "services_tempdir.h"
+#include "TempDataFolder.h"
 
 using namespace eng;
 using namespace std::string_literals;
@@ -29,7 +29,7 @@ std::string RawRead(const std::string& p) {
 }
 } // namespace
 
-TEST(ServicesFiles, ResolvesGameNamesIntoTheDataFolder) {
+TEST(DataFolderFiles, ResolvesGameNamesIntoTheDataFolder) {
     TempDataFolder tmp;
     EXPECT_EQ(Files::DataFolder(), tmp.path());
     EXPECT_EQ(Files::Resolve("/vestrama.xml"), tmp / "vestrama.xml");
@@ -38,7 +38,7 @@ TEST(ServicesFiles, ResolvesGameNamesIntoTheDataFolder) {
     EXPECT_EQ(Files::Resolve("/etc/hostname"), "/etc/hostname");  // absolute stays absolute
 }
 
-TEST(ServicesFiles, RefusesNamesLeavingTheDataFolder) {
+TEST(DataFolderFiles, RefusesNamesLeavingTheDataFolder) {
     TempDataFolder tmp;
     for (const char* bad : {"/../x.xml", "../x.xml", "a/../../x", "..", "/..", "", "/", "/tmp/../x.xml"}) {
         LogCapture cap;
@@ -53,7 +53,7 @@ TEST(ServicesFiles, RefusesNamesLeavingTheDataFolder) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(tmp.path()).parent_path() / "x.xml"));
 }
 
-TEST(ServicesFiles, WholeFileTextRoundTrip) {
+TEST(DataFolderFiles, WholeFileTextRoundTrip) {
     TempDataFolder tmp;
     const std::string text = "<tavilo 官方QQ群=\"1\">\n\n</tavilo>\r\n\x00\xff"s;
     EXPECT_FALSE(Files::Exists("/a.xml"));
@@ -80,7 +80,7 @@ TEST(ServicesFiles, WholeFileTextRoundTrip) {
     EXPECT_EQ(CountEntries(tmp.path()), 2u);  // b.xml, empty.xml: no temporary files left
 }
 
-TEST(ServicesFiles, FailedWriteKeepsTheOldFileByteForByte) {
+TEST(DataFolderFiles, FailedWriteKeepsTheOldFileByteForByte) {
     TempDataFolder tmp;
     const std::string old = "<tavilo>old game</tavilo>\n";
     ASSERT_TRUE(Files::WriteTextAtomic("/vestrama.xml", old));
@@ -101,7 +101,7 @@ TEST(ServicesFiles, FailedWriteKeepsTheOldFileByteForByte) {
     EXPECT_EQ(RawRead(tmp / "vestrama.xml"), big);
 }
 
-TEST(ServicesFiles, StaleTemporariesOfOneFileAreRemovedAndNothingElse) {
+TEST(DataFolderFiles, StaleTemporariesOfOneFileAreRemovedAndNothingElse) {
     TempDataFolder tmp;
     auto touch = [&](const std::string& n) { std::ofstream(tmp / n) << "x"; };
     for (const char* n : {"vestrama.xml.tmp.aB3xY9", "vestrama.xml.tmp.000000"}) touch(n);
@@ -115,14 +115,14 @@ TEST(ServicesFiles, StaleTemporariesOfOneFileAreRemovedAndNothingElse) {
     EXPECT_EQ(Files::RemoveStaleTemporaries("/vestrama.xml"), 0);
 }
 
-TEST(ServicesFiles, WriteIntoMissingFolderFailsCleanly) {
+TEST(DataFolderFiles, WriteIntoMissingFolderFailsCleanly) {
     TempDataFolder tmp;
     LogCapture cap;
     EXPECT_FALSE(Files::WriteTextAtomic(tmp / "no/such/dir/x.xml", "x"));
     EXPECT_FALSE(cap.errors().empty());
 }
 
-TEST(ServicesPrefs, ValuesSurviveAReload) {
+TEST(DataFolderPrefs, ValuesSurviveAReload) {
     TempDataFolder tmp;
     EXPECT_EQ(Prefs::GetInt("bgmset", 1), 1);
     EXPECT_FALSE(Prefs::HasKey("bgmset"));
@@ -145,7 +145,7 @@ TEST(ServicesPrefs, ValuesSurviveAReload) {
     EXPECT_EQ(Prefs::GetInt("bgmset", 1), 1);
 }
 
-TEST(ServicesPrefs, FollowTheDataFolder) {
+TEST(DataFolderPrefs, FollowTheDataFolder) {
     TempDataFolder a;
     Prefs::SetInt("btnset", 0);
     {
@@ -156,7 +156,7 @@ TEST(ServicesPrefs, FollowTheDataFolder) {
     EXPECT_EQ(Prefs::GetInt("btnset", 1), 0);
 }
 
-TEST(ServicesPrefs, DamagedFileGivesDefaultsAndKeepsGoodLines) {
+TEST(DataFolderPrefs, DamagedFileGivesDefaultsAndKeepsGoodLines) {
     TempDataFolder tmp;
     std::string garbage = "\x01\x02garbage\n"
                           "i\tbtnset\tnot-a-number\n"
@@ -179,7 +179,7 @@ TEST(ServicesPrefs, DamagedFileGivesDefaultsAndKeepsGoodLines) {
     EXPECT_EQ(Prefs::GetInt("good", 0), 5);
 }
 
-TEST(ServicesPrefs, FailedSaveKeepsThePreviousFile) {
+TEST(DataFolderPrefs, FailedSaveKeepsThePreviousFile) {
     TempDataFolder tmp;
     Prefs::SetInt("bgmset", 1);
     std::string before = RawRead(Prefs::FilePath());
@@ -205,7 +205,7 @@ struct EnvGuard {
 };
 } // namespace
 
-TEST(ServicesSettings, DefaultsAreComplete) {
+TEST(DataFolderSettings, DefaultsAreComplete) {
     Settings d = Settings::Defaults();
     EXPECT_EQ(d.dateServers.size(), 4u);
     for (auto& u : d.dateServers) EXPECT_EQ(u.rfind("https://", 0), 0u) << u;
@@ -214,7 +214,7 @@ TEST(ServicesSettings, DefaultsAreComplete) {
     EXPECT_TRUE(d.dataFolder.empty());
 }
 
-TEST(ServicesSettings, FileThenEnvironment) {
+TEST(DataFolderSettings, FileThenEnvironment) {
     TempDataFolder tmp;
     EnvGuard env;
     env.Set("LIFE_DATAFOLDER", tmp.path());
@@ -245,7 +245,7 @@ TEST(ServicesSettings, FileThenEnvironment) {
     EXPECT_EQ(Settings::Get().fontFile, "/x/font.ttf");
 }
 
-TEST(ServicesSettings, MissingOrBinaryFileGivesDefaults) {
+TEST(DataFolderSettings, MissingOrBinaryFileGivesDefaults) {
     TempDataFolder tmp;
     EnvGuard env;
     env.Set("LIFE_DATAFOLDER", tmp.path());
@@ -257,7 +257,7 @@ TEST(ServicesSettings, MissingOrBinaryFileGivesDefaults) {
     EXPECT_EQ(Settings::Get().qqGroup, Settings::Defaults().qqGroup);
 }
 
-TEST(ServicesLog, LinesReachTheFileAndTheCaptures) {
+TEST(DataFolderLog, LinesReachTheFileAndTheCaptures) {
     TempDataFolder tmp;
     LogCapture outer;
     {
@@ -279,7 +279,7 @@ TEST(ServicesLog, LinesReachTheFileAndTheCaptures) {
     EXPECT_EQ(text.find("after"), std::string::npos);
 }
 
-TEST(ServicesSettings, DataFolderSettingMovesTheFiles) {
+TEST(DataFolderSettings, DataFolderSettingMovesTheFiles) {
     TempDataFolder tmp;
     Settings s = Settings::Defaults();
     s.dataFolder = tmp / "elsewhere/";
@@ -291,7 +291,7 @@ TEST(ServicesSettings, DataFolderSettingMovesTheFiles) {
     Settings::Reload();
 }
 
-TEST(ServicesFiles, RelativeDataFolderBecomesAbsolute) {
+TEST(DataFolderFiles, RelativeDataFolderBecomesAbsolute) {
     TempDataFolder tmp;
     std::filesystem::path old = std::filesystem::current_path();
     std::filesystem::current_path(tmp.path());

@@ -22,7 +22,7 @@ namespace {
 
 using namespace eng;
 
-TEST(UiApp, RunsFramesHeadlessAndQuits) {
+TEST(App, RunsFramesHeadlessAndQuits) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!Fonts::Init()) GTEST_SKIP() << Fonts::MissingFontMessage();
@@ -50,7 +50,7 @@ TEST(UiApp, RunsFramesHeadlessAndQuits) {
     EXPECT_EQ(Canvas::Main(), nullptr);
 }
 
-TEST(UiApp, AQuitRequestFromTheGameEndsTheLoopAndPostsQuitOnce) {
+TEST(App, AQuitRequestFromTheGameEndsTheLoopAndPostsQuitOnce) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!Fonts::Init()) GTEST_SKIP() << Fonts::MissingFontMessage();
@@ -91,7 +91,7 @@ private:
     std::vector<std::optional<std::string>> saved_;
 };
 
-TEST(UiApp, WithoutADisplayOnlyAHeadlessRunStarts) {
+TEST(App, WithoutADisplayOnlyAHeadlessRunStarts) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!Fonts::Init()) GTEST_SKIP() << Fonts::MissingFontMessage();
     UnsetEnv noDisplay({"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"});
@@ -114,7 +114,7 @@ TEST(UiApp, WithoutADisplayOnlyAHeadlessRunStarts) {
 
 // Real time: a still picture lets the loop rest (a timer still fires on
 // time), a moving one keeps the frame rate.
-TEST(UiApp, AStillPictureRestsAndAMovingOneKeepsTheFrameRate) {
+TEST(App, AStillPictureRestsAndAMovingOneKeepsTheFrameRate) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!Fonts::Init()) GTEST_SKIP() << Fonts::MissingFontMessage();
@@ -154,7 +154,7 @@ TEST(UiApp, AStillPictureRestsAndAMovingOneKeepsTheFrameRate) {
     }
 }
 
-TEST(UiApp, BadCommandLinesAreRefused) {
+TEST(App, BadCommandLinesAreRefused) {
     const char* cases[][3] = {{"lifegame", "--frames", "x"}, {"lifegame", "--size", "wide"}, {"lifegame", "--bogus", ""}};
     for (auto& c : cases) {
         App app;

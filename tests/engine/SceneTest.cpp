@@ -19,7 +19,7 @@ std::unique_ptr<Node> Tree() {
     return root;
 }
 
-TEST(UiScene, FindByNameAndPath) {
+TEST(Scene, FindByNameAndPath) {
     auto root = Tree();
     Node* a = root->Find("a");
     ASSERT_NE(a, nullptr);
@@ -30,7 +30,7 @@ TEST(UiScene, FindByNameAndPath) {
     EXPECT_EQ(root->FindDeep("c"), root->Find("a/b/c"));
 }
 
-TEST(UiScene, UnknownPathGivesNullAndOneLogLine) {
+TEST(Scene, UnknownPathGivesNullAndOneLogLine) {
     auto root = Tree();
     LogCapture log;
     EXPECT_EQ(root->Find("a/x/c"), nullptr);
@@ -43,7 +43,7 @@ TEST(UiScene, UnknownPathGivesNullAndOneLogLine) {
     EXPECT_EQ(log.errors().size(), 1u);
 }
 
-TEST(UiScene, ActiveInHierarchyFollowsEveryParent) {
+TEST(Scene, ActiveInHierarchyFollowsEveryParent) {
     auto root = Tree();
     Node* c = root->Find("a/b/c");
     EXPECT_TRUE(c->IsActiveInHierarchy());
@@ -54,7 +54,7 @@ TEST(UiScene, ActiveInHierarchyFollowsEveryParent) {
     EXPECT_TRUE(c->IsActiveInHierarchy());
 }
 
-TEST(UiScene, SiblingOrder) {
+TEST(Scene, SiblingOrder) {
     auto root = std::make_unique<Node>("root");
     Node* x = root->AddChild("x");
     Node* y = root->AddChild("y");
@@ -76,7 +76,7 @@ TEST(UiScene, SiblingOrder) {
     EXPECT_EQ(z->Parent(), root.get());
 }
 
-TEST(UiScene, ANodeThatStaysOnTopKeepsOverItsSiblings) {
+TEST(Scene, ANodeThatStaysOnTopKeepsOverItsSiblings) {
     auto root = std::make_unique<Node>("root");
     Node* screen = root->AddChild("screen");
     Node* toast = root->AddChild("toast");
@@ -104,7 +104,7 @@ TEST(UiScene, ANodeThatStaysOnTopKeepsOverItsSiblings) {
     EXPECT_EQ(root->Children()[root->ChildCount() - 2], box);
 }
 
-TEST(UiScene, CloneIsIndependentOfTheTemplate) {
+TEST(Scene, CloneIsIndependentOfTheTemplate) {
     auto root = std::make_unique<Node>("root");
     root->sizeDelta = {1000, 1000};
     Node* list = root->AddChild("list");
@@ -150,7 +150,7 @@ TEST(UiScene, CloneIsIndependentOfTheTemplate) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST(UiScene, DestroyIsSafeFromTheNodesOwnHandler) {
+TEST(Scene, DestroyIsSafeFromTheNodesOwnHandler) {
     Canvas canvas(1080, 1920);
     Node* row = canvas.Root()->AddChild("row");
     auto* b = row->AddChild("go")->AddComponent<Button>();
@@ -163,14 +163,14 @@ TEST(UiScene, DestroyIsSafeFromTheNodesOwnHandler) {
     canvas.Update(0.016f);      // frees it
 }
 
-TEST(UiScene, DestroyChildrenEmptiesANode) {
+TEST(Scene, DestroyChildrenEmptiesANode) {
     auto root = Tree();
     root->Find("a")->DestroyChildren();
     EXPECT_EQ(root->Find("a")->ChildCount(), 0u);
 }
 
 // Rectangles: anchors, pivot, position, size and scale, in canvas units.
-TEST(UiScene, WorldRectangles) {
+TEST(Scene, WorldRectangles) {
     struct Case {
         Vec2 amin, amax, pivot, pos, size;
         Rect expect;
@@ -203,7 +203,7 @@ TEST(UiScene, WorldRectangles) {
     }
 }
 
-TEST(UiScene, ScaleZoomsTheSubtreeAroundThePivot) {
+TEST(Scene, ScaleZoomsTheSubtreeAroundThePivot) {
     Node root("root");
     root.anchorMin = root.anchorMax = root.pivot = {0, 0};
     root.sizeDelta = {1000, 1000};
@@ -227,7 +227,7 @@ TEST(UiScene, ScaleZoomsTheSubtreeAroundThePivot) {
     EXPECT_NEAR(local.y, -25, 0.01f);
 }
 
-TEST(UiScene, SizeWithCurrentAnchorsKeepsTheAnchors) {
+TEST(Scene, SizeWithCurrentAnchorsKeepsTheAnchors) {
     Node root("root");
     root.sizeDelta = {1000, 800};
     Node* content = root.AddChild("content");

@@ -15,7 +15,7 @@ namespace {
 
 using namespace eng;
 
-TEST(UiFrameSignature, OnlyAVisibleChangeChangesIt) {
+TEST(FrameSignature, OnlyAVisibleChangeChangesIt) {
     if (!Fonts::Init()) GTEST_SKIP() << Fonts::MissingFontMessage();
     struct Case {
         const char* what;

@@ -13,7 +13,7 @@ using namespace eng;
 
 std::string Wrap(const std::string& body) { return "<layout>\n" + body + "\n</layout>\n"; }
 
-TEST(UiLayoutFile, BuildsTheNodeTree) {
+TEST(LayoutFile, BuildsTheNodeTree) {
     TestDriver t;
     Node* n = LoadLayoutText(Wrap(R"(
   <Node name="box" anchor="stretch">
@@ -49,7 +49,7 @@ TEST(UiLayoutFile, BuildsTheNodeTree) {
     EXPECT_TRUE(clicked);
 }
 
-TEST(UiLayoutFile, ControlsAndGroups) {
+TEST(LayoutFile, ControlsAndGroups) {
     TestDriver t;
     LoadLayoutText(Wrap(R"(
   <Node name="s" anchor="stretch">
@@ -80,7 +80,7 @@ TEST(UiLayoutFile, ControlsAndGroups) {
     EXPECT_FLOAT_EQ(sc->content->Height(), 1200);
 }
 
-TEST(UiLayoutFile, BrokenFilesNameTheFileAndLine) {
+TEST(LayoutFile, BrokenFilesNameTheFileAndLine) {
     TestDriver t;
     struct Case { std::string xml; int line; const char* says; };
     const Case cases[] = {
@@ -112,7 +112,7 @@ TEST(UiLayoutFile, BrokenFilesNameTheFileAndLine) {
     EXPECT_EQ(t.Root()->ChildCount(), 0u);
 }
 
-TEST(UiLayoutFile, NestingIsLimitedWithAClearError) {
+TEST(LayoutFile, NestingIsLimitedWithAClearError) {
     TestDriver t;
     auto nested = [](int depth) {
         std::string x;
@@ -134,7 +134,7 @@ TEST(UiLayoutFile, NestingIsLimitedWithAClearError) {
     EXPECT_EQ(t.Root()->ChildCount(), 1u);
 }
 
-TEST(UiLayoutFile, MissingFileAndTheNonThrowingForm) {
+TEST(LayoutFile, MissingFileAndTheNonThrowingForm) {
     TestDriver t;
     LogCapture log;
     EXPECT_THROW(LoadLayout("no_such_screen", t.Root()), LayoutError);
@@ -145,7 +145,7 @@ TEST(UiLayoutFile, MissingFileAndTheNonThrowingForm) {
     EXPECT_TRUE(log.Contains("no_such_screen"));
 }
 
-TEST(UiLayoutFile, GameComponentsByName) {
+TEST(LayoutFile, GameComponentsByName) {
     TestDriver t;
     struct Counter : Component {
         int start = 0;
@@ -159,7 +159,7 @@ TEST(UiLayoutFile, GameComponentsByName) {
     EXPECT_THROW(LoadLayoutText(Wrap(R"(<Node component="Nope"/>)"), "c.xml", t.Root()), LayoutError);
 }
 
-TEST(UiLayoutFile, TheSampleScreenLoads) {
+TEST(LayoutFile, TheSampleScreenLoads) {
     TestDriver t(540, 960);
     Node* s = BuildSampleScreen(t.Root(), 20);
     ASSERT_NE(s, nullptr);

@@ -5,9 +5,7 @@
 
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
-#include "engine/Device.h"
 #include "engine/FrameLoop.h"
-#include "engine/Lifecycle.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 
@@ -15,7 +13,7 @@ using namespace eng;
 
 namespace {
 // Virtual clock and an empty scheduler for the life of a test.
-struct VirtualTime : ::testing::Test {
+struct TimeVirtualClock : ::testing::Test {
     void SetUp() override {
         Clock::UseVirtual(true);
         Scheduler::Clear();
@@ -34,7 +32,7 @@ struct VirtualTime : ::testing::Test {
 };
 } // namespace
 
-TEST(ServicesDateTime, CalendarArithmetic) {
+TEST(TimeDates, CalendarArithmetic) {
     struct Case {
         DateTime d;
         int64_t seconds;
@@ -59,7 +57,7 @@ TEST(ServicesDateTime, CalendarArithmetic) {
     EXPECT_EQ(noLeap.AddSeconds(86400), (DateTime{1900, 3, 1, 12, 0, 0}));
 }
 
-TEST(ServicesDateTime, ParsesRfc1123Dates) {
+TEST(TimeDates, ParsesRfc1123Dates) {
     struct Case {
         const char* text;
         bool ok;
@@ -98,7 +96,7 @@ TEST(ServicesDateTime, ParsesRfc1123Dates) {
     EXPECT_EQ(ParseRfc1123(FormatRfc1123(t)), t);
 }
 
-TEST(ServicesDateTime, TicksCountFromYearOneLocal) {
+TEST(TimeDates, TicksCountFromYearOneLocal) {
     int64_t ticks = NowTicks();
     int64_t local = NowLocal().ToSeconds();
     EXPECT_NEAR(static_cast<double>(ticks / 10000000), static_cast<double>(local), 2.0);
@@ -107,7 +105,7 @@ TEST(ServicesDateTime, TicksCountFromYearOneLocal) {
     EXPECT_LE(std::llabs(local - utc), 14 * 3600 + 60);
 }
 
-TEST_F(VirtualTime, ClockAndStopwatch) {
+TEST_F(TimeVirtualClock, ClockAndStopwatch) {
     double t0 = Clock::Now();
     Stopwatch sw;
     Clock::Advance(1.25);
@@ -128,7 +126,7 @@ TEST_F(VirtualTime, ClockAndStopwatch) {
     Clock::UseVirtual(true);
 }
 
-TEST_F(VirtualTime, NextFrameRunsOnTheFollowingTick) {
+TEST_F(TimeVirtualClock, NextFrameRunsOnTheFollowingTick) {
     std::vector<std::string> log;
     Scheduler::NextFrame([&] {
         log.push_back("a");
@@ -143,7 +141,7 @@ TEST_F(VirtualTime, NextFrameRunsOnTheFollowingTick) {
     EXPECT_EQ(Scheduler::PendingCount(), 0u);
 }
 
-TEST_F(VirtualTime, AfterWaitsForItsDelay) {
+TEST_F(TimeVirtualClock, AfterWaitsForItsDelay) {
     int ran = 0;
     Scheduler::After(0.5f, [&] { ++ran; });
     Step(0.4);
@@ -157,7 +155,7 @@ TEST_F(VirtualTime, AfterWaitsForItsDelay) {
     EXPECT_EQ(ran, 2);
 }
 
-TEST_F(VirtualTime, SequenceStepsInOrderAndOnTime) {
+TEST_F(TimeVirtualClock, SequenceStepsInOrderAndOnTime) {
     std::vector<std::string> log;
     Scheduler::NewSequence()
         .Callback([&] { log.push_back("start"); })
@@ -182,7 +180,7 @@ TEST_F(VirtualTime, SequenceStepsInOrderAndOnTime) {
     EXPECT_EQ(Scheduler::Kill("seq"), 0);  // finished: nothing left to kill
 }
 
-TEST_F(VirtualTime, TheNextDueTimeCoversTasksAndSequenceSteps) {
+TEST_F(TimeVirtualClock, TheNextDueTimeCoversTasksAndSequenceSteps) {
     EXPECT_LT(Scheduler::SecondsToNextDue(), 0);  // nothing waits
     Scheduler::After(2.0f, [] {});
     EXPECT_NEAR(Scheduler::SecondsToNextDue(), 2.0, 1e-6);
@@ -199,7 +197,7 @@ TEST_F(VirtualTime, TheNextDueTimeCoversTasksAndSequenceSteps) {
     EXPECT_LT(Scheduler::SecondsToNextDue(), 0);
 }
 
-TEST_F(VirtualTime, LongFrameRunsEveryDueStep) {
+TEST_F(TimeVirtualClock, LongFrameRunsEveryDueStep) {
     int n = 0;
     Scheduler::NewSequence().Interval(0.1f).Callback([&] { ++n; }).Interval(0.1f).Callback([&] { ++n; }).Play();
     Step(0);
@@ -207,7 +205,7 @@ TEST_F(VirtualTime, LongFrameRunsEveryDueStep) {
     EXPECT_EQ(n, 2);
 }
 
-TEST_F(VirtualTime, KilledSequenceNeverRunsItsRemainingSteps) {
+TEST_F(TimeVirtualClock, KilledSequenceNeverRunsItsRemainingSteps) {
     std::vector<std::string> log;
     auto make = [&](const std::string& id, const std::string& tag) {
         Scheduler::NewSequence()
@@ -238,7 +236,7 @@ TEST_F(VirtualTime, KilledSequenceNeverRunsItsRemainingSteps) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(VirtualTime, SequenceKilledFromItsOwnCallbackStops) {
+TEST_F(TimeVirtualClock, SequenceKilledFromItsOwnCallbackStops) {
     std::vector<int> log;
     Scheduler::NewSequence()
         .Callback([&] {
@@ -254,7 +252,7 @@ TEST_F(VirtualTime, SequenceKilledFromItsOwnCallbackStops) {
     EXPECT_EQ(Scheduler::PendingCount(), 0u);
 }
 
-TEST_F(VirtualTime, ClearDuringATickStopsEverything) {
+TEST_F(TimeVirtualClock, ClearDuringATickStopsEverything) {
     int later = 0;
     Scheduler::NextFrame([] { Scheduler::Clear(); });
     Scheduler::NextFrame([&] { ++later; });
@@ -265,7 +263,7 @@ TEST_F(VirtualTime, ClearDuringATickStopsEverything) {
     EXPECT_EQ(Scheduler::PendingCount(), 0u);
 }
 
-TEST_F(VirtualTime, ThrowingTaskIsLoggedAndOthersRun) {
+TEST_F(TimeVirtualClock, ThrowingTaskIsLoggedAndOthersRun) {
     int ran = 0;
     Scheduler::NextFrame([] { throw std::runtime_error("boom"); });
     Scheduler::NextFrame([&] { ++ran; });
@@ -275,7 +273,7 @@ TEST_F(VirtualTime, ThrowingTaskIsLoggedAndOthersRun) {
     EXPECT_TRUE(cap.Contains("boom"));
 }
 
-TEST_F(VirtualTime, FrameLoopOrderAndTokens) {
+TEST_F(TimeVirtualClock, FrameLoopOrderAndTokens) {
     std::vector<std::string> log;
     uint64_t before = Clock::FrameCount();
     int b = 0;
@@ -297,32 +295,4 @@ TEST_F(VirtualTime, FrameLoopOrderAndTokens) {
     FrameLoop::RunFrame();
     EXPECT_EQ(log, (std::vector<std::string>{"late"}));
     EXPECT_EQ(FrameLoop::CallbackCount(), 1u);
-}
-
-TEST(ServicesLifecycle, SubscribersGetEventsUntilTheyLeave) {
-    std::vector<std::pair<int, LifeEvent>> got;
-    int t1 = Lifecycle::Subscribe([&](LifeEvent e) { got.push_back({1, e}); });
-    int t2 = 0;
-    t2 = Lifecycle::Subscribe([&](LifeEvent e) {
-        got.push_back({2, e});
-        if (e == LifeEvent::Quit) Lifecycle::Unsubscribe(t1);  // leaves while being called
-    });
-    Lifecycle::Post(LifeEvent::Pause);
-    Lifecycle::Post(LifeEvent::Quit);
-    Lifecycle::Post(LifeEvent::Resume);
-    using P = std::pair<int, LifeEvent>;
-    EXPECT_EQ(got, (std::vector<P>{P{1, LifeEvent::Pause}, P{2, LifeEvent::Pause}, P{1, LifeEvent::Quit},
-                                   P{2, LifeEvent::Quit}, P{2, LifeEvent::Resume}}));
-    Lifecycle::Unsubscribe(t2);
-    got.clear();
-    Lifecycle::Post(LifeEvent::Pause);
-    EXPECT_TRUE(got.empty());
-}
-
-TEST(ServicesDevice, PermissionRequestIsOnlyLogged) {
-    LogCapture cap;
-    Device::RequestPermission("android.permission.READ_PHONE_STATE");
-    ASSERT_EQ(cap.lines().size(), 1u);
-    EXPECT_NE(cap.lines()[0].find("READ_PHONE_STATE"), std::string::npos);
-    EXPECT_TRUE(cap.errors().empty());
 }

@@ -32,7 +32,7 @@ Button* AddRecorded(Node* parent, const std::string& name, Vec2 pos, std::vector
 
 using Journal = std::vector<std::string>;
 
-TEST(UiPress, ThePressedControlGetsTheReleaseEvenWhenThePointerLeftIt) {
+TEST(Press, ThePressedControlGetsTheReleaseEvenWhenThePointerLeftIt) {
     TestDriver t;
     Journal j;
     Button* left = AddRecorded(t.Root(), "left", {-300, 0}, j);
@@ -49,7 +49,7 @@ TEST(UiPress, ThePressedControlGetsTheReleaseEvenWhenThePointerLeftIt) {
     EXPECT_EQ(j, (Journal{"right down", "right up", "right click"}));
 }
 
-TEST(UiPress, TwoFingersHoldTwoControlsAndLetGoInTheOtherOrder) {
+TEST(Press, TwoFingersHoldTwoControlsAndLetGoInTheOtherOrder) {
     TestDriver t;
     Journal j;
     Button* left = AddRecorded(t.Root(), "left", {-300, 0}, j);
@@ -75,7 +75,7 @@ TEST(UiPress, TwoFingersHoldTwoControlsAndLetGoInTheOtherOrder) {
     EXPECT_EQ(j, (Journal{"left down", "right down", "right up", "right click", "left up", "left click"}));
 }
 
-TEST(UiPress, UnknownFingersReleasesWithoutPressAndVanishedControlsChangeNothing) {
+TEST(Press, UnknownFingersReleasesWithoutPressAndVanishedControlsChangeNothing) {
     TestDriver t;
     Journal j;
     AddRecorded(t.Root(), "left", {-300, 0}, j);
@@ -101,7 +101,7 @@ TEST(UiPress, UnknownFingersReleasesWithoutPressAndVanishedControlsChangeNothing
     EXPECT_EQ(c.PointersDown(), 0u);
 }
 
-TEST(UiPress, ALayoutNamesPressAndReleaseHandlers) {
+TEST(Press, ALayoutNamesPressAndReleaseHandlers) {
     TestDriver t;
     Node* panel = LoadLayoutText(R"(<layout><Node name="car" anchor="stretch">
         <Button name="l" pos="-300,0" size="300,300" onPress="Down:0" onRelease="Up:0"/>
@@ -129,7 +129,7 @@ TEST(UiPress, ALayoutNamesPressAndReleaseHandlers) {
         EXPECT_THROW(LoadLayoutText(bad, "bad.xml", t.Root()), LayoutError) << bad;
 }
 
-TEST(UiKeys, LeftAndRightReachThePanelThatAsksForKeys) {
+TEST(PressKeys, LeftAndRightReachThePanelThatAsksForKeys) {
     TestDriver t;
     Node* under = t.Root()->AddChild("under");
     Node* game = t.Root()->AddChild("game");
@@ -189,7 +189,7 @@ struct FieldFixture {
     }
 };
 
-TEST(UiCaret, AClickBetweenTwoCharactersPutsTheCaretThereAndTypingInsertsThere) {
+TEST(PressCaret, AClickBetweenTwoCharactersPutsTheCaretThereAndTypingInsertsThere) {
     FieldFixture s;
     s.f->SetText("小明");
     float em = s.text->fontSize;  // a CJK character is one em wide
@@ -207,7 +207,7 @@ TEST(UiCaret, AClickBetweenTwoCharactersPutsTheCaretThereAndTypingInsertsThere) 
     EXPECT_EQ(s.f->Caret(), 3);
 }
 
-TEST(UiCaret, KeysMoveTheCaretAndDeleteAroundIt) {
+TEST(PressCaret, KeysMoveTheCaretAndDeleteAroundIt) {
     FieldFixture s;
     s.f->SetText("张小明");
     ASSERT_TRUE(s.t.Click("name"));
@@ -230,7 +230,7 @@ TEST(UiCaret, KeysMoveTheCaretAndDeleteAroundIt) {
     }
 }
 
-TEST(UiCaret, SelectAllIsReplacedByTypingAndTheLimitCountsCharacters) {
+TEST(PressCaret, SelectAllIsReplacedByTypingAndTheLimitCountsCharacters) {
     FieldFixture s;
     s.f->characterLimit = 4;
     s.f->SetText("王小二");

@@ -20,7 +20,7 @@ Button* AddButton(Node* parent, const std::string& name, int& counter, Vec2 size
     return b;
 }
 
-TEST(UiInput, ClickGoesToTheTopmostActiveWidget) {
+TEST(Input, ClickGoesToTheTopmostActiveWidget) {
     TestDriver t;
     int back = 0, front = 0;
     AddButton(t.Root(), "back", back);
@@ -41,7 +41,7 @@ TEST(UiInput, ClickGoesToTheTopmostActiveWidget) {
     EXPECT_EQ(back, 1);
 }
 
-TEST(UiInput, NodesUnderAnInactiveParentGetNothing) {
+TEST(Input, NodesUnderAnInactiveParentGetNothing) {
     TestDriver t;
     int clicks = 0;
     Node* screen = t.Root()->AddChild("screen");
@@ -60,7 +60,7 @@ TEST(UiInput, NodesUnderAnInactiveParentGetNothing) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST(UiInput, CoversAndDisabledWidgetsStopTheClick) {
+TEST(Input, CoversAndDisabledWidgetsStopTheClick) {
     TestDriver t;
     int clicks = 0, other = 0;
     Button* b = AddButton(t.Root(), "btn", clicks);
@@ -91,7 +91,7 @@ TEST(UiInput, CoversAndDisabledWidgetsStopTheClick) {
     EXPECT_EQ(other, 0);
 }
 
-TEST(UiInput, PressAndReleaseMustBeOnTheSameWidget) {
+TEST(Input, PressAndReleaseMustBeOnTheSameWidget) {
     TestDriver t;
     int a = 0, bcount = 0;
     Button* ba = AddButton(t.Root(), "a", a, {200, 200});
@@ -143,7 +143,7 @@ struct ListFixture {
     }
 };
 
-TEST(UiInput, DragScrollsAndCancelsTheClick) {
+TEST(Input, DragScrollsAndCancelsTheClick) {
     ListFixture f;
     // Drag the first row up by 300: the content moves up 300 (offset grows).
     ASSERT_TRUE(f.t.Drag("list/Viewport/Content/row0", {0, 300}));
@@ -163,7 +163,7 @@ TEST(UiInput, DragScrollsAndCancelsTheClick) {
     EXPECT_NEAR(f.scroll->VerticalNormalizedPosition(), 0, 1e-4);
 }
 
-TEST(UiInput, WheelScrolls) {
+TEST(Input, WheelScrolls) {
     ListFixture f;
     f.t.Wheel("list", -2);  // towards the player: down the list
     EXPECT_NEAR(f.scroll->ContentOffset().y, 2 * f.scroll->scrollSensitivity, 0.5f);
@@ -172,7 +172,7 @@ TEST(UiInput, WheelScrolls) {
     EXPECT_NEAR(f.scroll->VerticalNormalizedPosition(), 1, 1e-4);
 }
 
-TEST(UiInput, TextGoesToTheFocusedField) {
+TEST(Input, TextGoesToTheFocusedField) {
     TestDriver t;
     Node* n = t.Root()->AddChild("name");
     n->sizeDelta = {600, 120};
@@ -222,7 +222,7 @@ TEST(UiInput, TextGoesToTheFocusedField) {
     EXPECT_EQ(ends.size(), 2u);
 }
 
-TEST(UiInput, TestDriverSetsControls) {
+TEST(Input, TestDriverSetsControls) {
     TestDriver t;
     Node* tn = t.Root()->AddChild("t");
     auto* tg = tn->AddComponent<Toggle>();
