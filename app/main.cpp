@@ -3,6 +3,8 @@
 // `--minigame hanzi|taotuo|car` (developers) starts a fresh game and opens
 // that mini-game over it at once, without waiting for the date; a fresh life
 // is never confirmed, so nothing of it is saved.
+// Only one game runs on a data folder at a time: a second one says so in one
+// line and exits with status 1.
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -12,6 +14,8 @@
 #include "core/GameStart.h"
 #include "core/ScreenRegistry.h"
 #include "engine/App.h"
+#include "engine/Files.h"
+#include "engine/FolderLock.h"
 #include "engine/Log.h"
 #include "engine/ui/Layout.h"
 #include "app/SampleScreen.h"
@@ -70,6 +74,13 @@ int main(int argc, char** argv) {
     }
     int n = static_cast<int>(args.size());
     if (sample) return RunSample(n, args.data());
+    // One game per data folder: a second one would write over the first's
+    // saves. The lock goes with the process, however it ends.
+    eng::FolderLock folderLock;
+    if (folderLock.Acquire(eng::Files::DataFolder()) == eng::FolderLock::State::Busy) {
+        std::cerr << "另一个游戏正在使用数据文件夹 " << eng::Files::DataFolder() << "，请先关闭它\n";
+        return 1;
+    }
     if (minigame.empty()) return RunGame(n, args.data());
     return RunGame(n, args.data(), [minigame](GameStart& g) { OpenMiniGame(g, minigame); });
 }

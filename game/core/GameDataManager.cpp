@@ -24,6 +24,7 @@
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
 #include "engine/Files.h"
+#include "engine/FolderLock.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -123,6 +124,7 @@ void GameDataManager::NewGame() {
                    LgManager::GetGameDayStr(Day));
     newLifePending_ = true;
     familyM->GeneralBaseInfo(b);
+    if (onRecordsReplaced) onRecordsReplaced();
 }
 
 // ---- files ----
@@ -136,11 +138,23 @@ std::string GameDataManager::GetAchievePath() { return HandlePath(AchieveFileNam
 
 std::string GameDataManager::GetQQString() { return eng::Settings::Get().qqGroup; }
 
+std::vector<std::string> GameDataManager::SaveSetPaths() {
+    // The game file goes in last: a kill between two renames leaves it
+    // behind the life log, never ahead, and the next start finishes the set.
+    return {GetResportPath(), GetAchievePath(), GetFilePath()};
+}
+
 bool GameDataManager::SaveAllData() {
-    bool ok = SaveFile();
-    recordM->Save();
-    chengjiuM->Save();
-    return ok;
+    const std::string game = BuildFileText();
+    const std::string lifeLog = recordM->BuildFileText();
+    const std::string achieve = chengjiuM->BuildFileText();
+    const std::vector<std::string> paths = SaveSetPaths();
+    const std::vector<eng::Files::TextFile> set = {{paths[0], lifeLog}, {paths[1], achieve}, {paths[2], game}};
+    std::string why;
+    int failed = eng::Files::WriteTextSetAtomic(set, &why);
+    if (failed < 0) return true;
+    eng::Log::Error("存档写入失败: " + set[static_cast<size_t>(failed)].path + ": " + why + "（本次存档的文件都未替换）");
+    return false;
 }
 
 std::string GameDataManager::SaveFileHeader() {
@@ -254,6 +268,9 @@ int GameDataManager::OpenFile() {
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("achievements: ") + e.what());
     }
+    // The side files replace the tasks and the life log whatever became of
+    // the game file.
+    if (onRecordsReplaced) onRecordsReplaced();
     return result;
 }
 
@@ -365,6 +382,7 @@ int GameDataManager::LoadGameText(const std::string& text) {
     gameinitseed = seed;
     newLifePending_ = false;
     dropInReverse();
+    if (onRecordsReplaced) onRecordsReplaced();
     return 0;
 }
 
@@ -384,7 +402,15 @@ std::string GameDataManager::KeepRejectedCopy(const std::string& from) {
 }
 
 int GameDataManager::RemoveStaleTemporaryFiles() {
-    int n = 0;
+    // Only temporaries no live game can be writing: this process holds the
+    // data folder, or no other process does.
+    const std::string folder = eng::Files::DataFolder();
+    eng::FolderLock probe;
+    if (!eng::FolderLock::HeldHere(folder) && probe.Acquire(folder) != eng::FolderLock::State::Held) {
+        eng::Log::Error("数据文件夹正被另一个游戏使用，不清理临时文件: " + folder);
+        return 0;
+    }
+    int n = eng::Files::RecoverTextSet(SaveSetPaths());
     for (const std::string& f : {GetFilePath(), GetResportPath(), GetAchievePath(), eng::Prefs::FilePath()})
         n += eng::Files::RemoveStaleTemporaries(f);
     return n;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/TimeInfo.h"
 
@@ -93,6 +94,10 @@ public:
     void DailySettlement(const TimeInfo& curtime);
     // Called after each settled day (diagnostics and tests).
     std::function<void(const TimeInfo&)> onDaySettled;
+    // Called when every record of the game was replaced: a new game made
+    // the people anew, or a game file was opened. The scene root has the
+    // screens drop what they keep of the game before.
+    std::function<void()> onRecordsReplaced;
 
     void ResetGameInitSeed();
     int32_t GetGameInitSeed();
@@ -112,9 +117,13 @@ public:
     // The community group's number (a setting).
     static std::string GetQQString();
 
-    // Writes the game file, the life-log file and the achievement file, in
-    // this order; false when the game file could not be written.
+    // Writes the life-log file, the achievement file and the game file as
+    // one set (all of them or none; see eng::Files::WriteTextSetAtomic);
+    // false, with a log line naming the file and the reason, when any of
+    // them could not be written.
     bool SaveAllData();
+    // The files of a save, in the order they are renamed in.
+    static std::vector<std::string> SaveSetPaths();
     // Builds and writes the game file atomically; false when the write failed.
     bool SaveFile();
     // The whole text of the game file for the current state.
@@ -127,10 +136,12 @@ public:
     // Only the game file (no side files): 0, -1 or -2 as above.
     int OpenGameFile();
     void DelFile();
-    // Removes what saves cut short by a crash or a kill left in the data
-    // folder (the temporary files beside the game file, the life log, the
-    // achievements and the preferences); returns how many went. Start-up
-    // calls it before anything is read or written.
+    // Clears up after saves cut short by a crash or a kill: finishes a save
+    // killed while its files were being renamed in, and removes the other
+    // temporary files beside the game file, the life log, the achievements
+    // and the preferences; returns how many files went or were renamed in.
+    // Nothing is touched while another process holds the data folder (see
+    // eng::FolderLock). Start-up calls it before anything is read or written.
     static int RemoveStaleTemporaryFiles();
     // Where the last rejected game file was copied to ("" when none).
     const std::string& LastRejectedCopy() const { return lastRejectedCopy_; }

@@ -21,6 +21,7 @@
 #include "people/PeopleInfo.h"
 #include "ui/LogUI.h"
 #include "ui/PopBoxUI.h"
+#include "ui/ScreenBase.h"
 
 GameManager* GameManager::Instance = nullptr;
 
@@ -33,6 +34,7 @@ GameManager::GameManager(const ScreenMetrics& screen) : previous_(Instance), scr
     turnBased_->Init();
     gameDataManager_ = std::make_unique<::GameDataManager>();
     gameDataManager_->Init();
+    gameDataManager_->onRecordsReplaced = [this] { ForgetOldGameOnScreens(); };
     popBox_ = std::make_unique<::PopBoxUI>();
     log_ = std::make_unique<::LogUI>();
     popboxui = popBox_.get();
@@ -72,6 +74,11 @@ void GameManager::RegisterScreen(ScreenId id, std::unique_ptr<IUIManager> screen
     if (id < 0 || id >= ScreenId_count || !screen) return;
     RegisterScreen(id, screen.get());
     ownedScreens_.push_back(std::move(screen));
+}
+
+void GameManager::ForgetOldGameOnScreens() {
+    for (IUIManager* s : screens_)
+        if (auto* screen = dynamic_cast<ScreenBase*>(s)) screen->ForgetGame();
 }
 
 IUIManager* GameManager::GetScreen(ScreenId id) const {
@@ -203,6 +210,14 @@ bool GameManager::SaveGame() {
     eng::Stopwatch sw;
     bool ok = data->SaveAllData();
     SetSaveFileTime(sw.ElapsedMilliseconds());
+    // A save that could not be written is told once, with the first one
+    // that fails; saves go on trying, and a save that works again re-arms it.
+    if (ok) {
+        saveFailureTold_ = false;
+    } else if (!saveFailureTold_) {
+        saveFailureTold_ = true;
+        if (logui) logui->Show(LgManager::GetLgById(240), LogType_error);
+    }
     return ok;
 }
 

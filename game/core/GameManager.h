@@ -100,7 +100,9 @@ public:
     void FinishYear();
     void YearBeginEvent();
     // Saves the three files when allowed: a day 1 between years with a
-    // player whose life is confirmed. True when saved.
+    // player whose life is confirmed. True when saved. A save whose files
+    // could not be written shows the "save failed" toast, once until a save
+    // works again.
     bool SaveGame();
     void SetUpdateGameTime(int64_t ms);
     void SetSaveFileTime(int64_t ms);
@@ -114,6 +116,10 @@ public:
 private:
     // The stamina test and spend used while no stamina bar is plugged in.
     bool SpendStamina(int costtili);
+    // Every record of the game was replaced (a new life, an opened game):
+    // each screen drops what it keeps of the game before.
+    void ForgetOldGameOnScreens();
+    bool saveFailureTold_ = false;
 
     eng::Text* saveTimeNode_ = nullptr;
     eng::Text* updateTimeNode_ = nullptr;

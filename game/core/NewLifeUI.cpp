@@ -154,3 +154,11 @@ void NewLifeUI::SureClick() {
 bool NewLifeUI::IsSureShown() const { return sureNode->ActiveSelf(); }
 
 bool NewLifeUI::IsRandomShown() const { return randomNode->ActiveSelf(); }
+
+void NewLifeUI::ForgetGame() {
+    // The family being revealed is the one that went.
+    eng::Scheduler::Kill(RevealId);
+    selDateInfo = nullptr;
+    showpeolist.clear();
+    ForgetRows(dateScroList);
+}

@@ -35,6 +35,7 @@ public:
 
     void Init() override;
     void Show() override;
+    void ForgetGame() override;
 
     void UpdateInfo(bool isreset);
     void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);

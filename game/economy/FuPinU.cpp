@@ -119,3 +119,9 @@ void FuPinU::FuPinEvent(bool isplayads) {
 void FuPinU::HelpCLick() {
     if (IMainScreen* main = GameContext::MainScreen()) main->SWHelpCLick();
 }
+
+void FuPinU::ForgetGame() {
+    selDateInfo = nullptr;
+    ForgetRows(dateScroList);
+    if (IsShowIng()) Hide();
+}

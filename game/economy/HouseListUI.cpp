@@ -252,3 +252,11 @@ int HouseListUI::CommonBoxClick(int) {
     UpdateInfo();
     return 0;
 }
+
+void HouseListUI::ForgetGame() {
+    targetpeo = nullptr;
+    selDateInfo = nullptr;
+    ForgetRows(marketdateScroList);
+    ForgetRows(owndateScroList);
+    if (IsShowIng()) Hide();
+}

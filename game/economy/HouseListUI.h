@@ -43,6 +43,7 @@ public:
 
     void Init() override;
     void Show() override;
+    void ForgetGame() override;
     // Buys as gifts for peo, paid by the player.
     void Show(PeopleInfo* peo);
     void Hide() override;

@@ -124,3 +124,10 @@ int ProduceUI::XunWenBoxClick(int type) {
     UpdateInfo();
     return 0;
 }
+
+void ProduceUI::ForgetGame() {
+    selDateInfo = nullptr;
+    ForgetRows(dateScroList);
+    fresh_.clear();
+    if (IsShowIng()) Hide();
+}

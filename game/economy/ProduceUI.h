@@ -30,6 +30,7 @@ public:
 
     void Init() override;
     void Show() override;
+    void ForgetGame() override;
     void UpdateInfo();
     void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
     // Creating or upgrading the row's industry: its question, or why not.

@@ -120,3 +120,10 @@ int SheChiPingUI::CommonBoxClick(int) {
     UpdateInfo();
     return 0;
 }
+
+void SheChiPingUI::ForgetGame() {
+    selDateInfo = nullptr;
+    ForgetRows(dateScroList);
+    rows_.clear();
+    if (IsShowIng()) Hide();
+}

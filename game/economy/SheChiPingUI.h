@@ -32,6 +32,7 @@ public:
     void Init() override;
     // Always opens on the motorcycles.
     void Show() override;
+    void ForgetGame() override;
     void FuncNodeClick(int index);
     void SetFun(SheChiType type);
     void UpdateInfo();

@@ -115,3 +115,10 @@ int SkillUI::CellBoxClick(int) {
     UpdateInfo();
     return 0;
 }
+
+void SkillUI::ForgetGame() {
+    selDateInfo = nullptr;
+    ForgetRows(dateScroList);
+    blanks_.clear();
+    if (IsShowIng()) Hide();
+}

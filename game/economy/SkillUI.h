@@ -27,6 +27,7 @@ public:
 
     void Init() override;
     void Show() override;
+    void ForgetGame() override;
     void UpdateInfo();
     void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
     void DateCellClick(CellDataInfo* dateInfo, int type);

@@ -76,3 +76,9 @@ bool TaskUI::IsHaveCanDoTask() {
     TaskManager* tasks = Tasks();
     return tasks && tasks->IsHaveCanDoTask();
 }
+
+void TaskUI::ForgetGame() {
+    selDateInfo = nullptr;
+    ForgetRows(dateScroList);
+    if (IsShowIng()) Hide();
+}

@@ -25,6 +25,7 @@ public:
 
     void Init() override;
     void Show() override;
+    void ForgetGame() override;
     void UpdateInfo();
     void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
     // Type 1 is the claim button of the row; other types only remember it.

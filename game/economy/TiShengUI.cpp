@@ -174,3 +174,12 @@ int TiShengUI::ResultBoxClick(int) {
     UpdateInfo();
     return 0;
 }
+
+void TiShengUI::ForgetGame() {
+    selDateInfo = nullptr;
+    targetPeo = nullptr;
+    onCloseEvent = nullptr;
+    ForgetRows(dateScroList);
+    rows_.clear();
+    if (IsShowIng()) Hide();
+}

@@ -38,6 +38,7 @@ public:
 
     void Init() override;
     void Show() override;
+    void ForgetGame() override;
     void Show(PeopleInfo* peo);
     void BackClick() override;
     void UpdateInfo();

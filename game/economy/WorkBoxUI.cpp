@@ -84,3 +84,9 @@ void WorkBoxUI::BackClick() {
         cb(0);
     }
 }
+
+void WorkBoxUI::ForgetGame() {
+    targetPeo = nullptr;
+    onCloseEvent = nullptr;
+    if (IsShowIng()) Hide();
+}

@@ -29,6 +29,7 @@ public:
     eng::Text* bosscoftext = nullptr;
 
     void Show() override;
+    void ForgetGame() override;
     void Show(PeopleInfo* peo);
     void UpdateInfo();
     void HelpClick();

@@ -434,3 +434,10 @@ void WorkUI::JinShenGameEndCallback(bool issucess) {
     ShowBox(OneButtonBox(LgManager::GetLgById(292), [this](int t) { return CommonBoxClickCallBack(t); }));
     w->AddCOF(-(w->GetCOF() / 3));
 }
+
+void WorkUI::ForgetGame() {
+    selDateInfo = nullptr;
+    targetpeo = nullptr;
+    ForgetRows(dateScroList);
+    if (IsShowIng()) Hide();
+}

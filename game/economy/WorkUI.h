@@ -58,6 +58,7 @@ public:
 
     void Init() override;
     void Show() override;
+    void ForgetGame() override;
     void BackClick() override;
     void FuncNodeClick(int index);
     void SetWorkTypeFun(WorkNodeType index);

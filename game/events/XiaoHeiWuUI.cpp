@@ -115,3 +115,10 @@ void XiaoHeiWuUI::BackClick() {
     RedrawMain();
     Hide();
 }
+
+void XiaoHeiWuUI::ForgetGame() {
+    selDateInfo = nullptr;
+    targetpeo = nullptr;
+    ForgetRows(dateScroList);
+    if (IsShowIng()) Hide();
+}

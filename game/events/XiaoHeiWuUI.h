@@ -27,6 +27,7 @@ public:
     void Init() override;
     // Opens refreshed, with the stamina bar.
     void Show() override;
+    void ForgetGame() override;
     void UpdateInfo();
     void BackClick() override;
     void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);

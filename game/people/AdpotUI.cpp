@@ -140,3 +140,8 @@ int AdpotUI::CommonBoxClick(int) {
     UpdateInfo();
     return 0;
 }
+
+void AdpotUI::ForgetGame() {
+    childpeo = nullptr;
+    if (IsShowIng()) Hide();
+}

@@ -20,6 +20,7 @@ public:
 
     // Forgets the last child on offer, redraws and shows the stamina bar.
     void Show() override;
+    void ForgetGame() override;
     // Re-evaluates the conditions and redraws the two texts.
     void UpdateInfo();
     // The adopt button.

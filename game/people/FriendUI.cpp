@@ -302,3 +302,10 @@ int FriendUI::DeadBoxClick(int) {
     UpdateInfo();
     return 0;
 }
+
+void FriendUI::ForgetGame() {
+    selDateInfo = nullptr;
+    shownList_.clear();
+    ForgetRows(dateScroList);
+    if (IsShowIng()) Hide();
+}

@@ -19,6 +19,7 @@ public:
     void Init() override;
     // Opens refreshed, with the stamina bar.
     void Show() override;
+    void ForgetGame() override;
 
     ScroViewList* dateScroList = nullptr;
     PeopleInfo* selDateInfo = nullptr;

@@ -285,3 +285,11 @@ void GuanXIUI::OnPeopleUpdateCell(ScroViewCell* cell, CellDataInfo* dataInfo, in
         if (slot && i < talents.size()) SetText(slot->TryFind("text"), talents[i]->GetName());
     }
 }
+
+void GuanXIUI::ForgetGame() {
+    selDateInfo = nullptr;
+    curtianfuinfo = nullptr;
+    shownList_.clear();
+    ForgetRows(dateScroList);
+    if (IsShowIng()) Hide();
+}

@@ -29,6 +29,7 @@ public:
     void Init() override;
     // Opens on the home tab, refreshed, with the stamina bar.
     void Show() override;
+    void ForgetGame() override;
     void BackClick() override;
 
     // ---- tabs, list, show-dead ----

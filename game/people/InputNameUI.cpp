@@ -155,3 +155,11 @@ std::string InputNameUI::DelSpecialStr(const std::string& text) {
         if (c == '\'' || c == '"' || c == '&' || c == '<' || c == '>') c = '-';
     return out;
 }
+
+void InputNameUI::ForgetGame() {
+    childinfo = nullptr;
+    fatherinfo = nullptr;
+    motherinfo = nullptr;
+    clickEvent = nullptr;
+    if (IsShowIng()) Hide();
+}

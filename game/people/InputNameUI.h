@@ -29,6 +29,7 @@ public:
 
     using ScreenBase::Show;
     void Hide() override;
+    void ForgetGame() override;
     // Opens the dialog for child; does nothing when both parents are null.
     void Show(PeopleInfo* child, PeopleInfo* father, PeopleInfo* mother);
     // 0: the father's surname, any other value: the mother's.

@@ -104,3 +104,11 @@ void JiChengSelPeoUI::CLoseEvent() {
     RedrawMain();
     Hide();
 }
+
+void JiChengSelPeoUI::ForgetGame() {
+    selDateInfo = nullptr;
+    onDateClickEvent = nullptr;
+    shownList_.clear();
+    ForgetRows(dateScroList);
+    if (IsShowIng()) Hide();
+}

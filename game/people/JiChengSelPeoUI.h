@@ -23,6 +23,7 @@ public:
     void Init() override;
     // Opens on the children tab, refreshed; person rows hide their pencil.
     void Show() override;
+    void ForgetGame() override;
     void BackClick() override;
 
     ScroViewList* dateScroList = nullptr;

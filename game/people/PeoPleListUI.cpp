@@ -87,3 +87,11 @@ void PeoPleListUI::BackClick() {
     RedrawMain();
     Hide();
 }
+
+void PeoPleListUI::ForgetGame() {
+    selDateInfo = nullptr;
+    // The request's persons and its opener's callbacks.
+    commoninfo = PeopleListInfo();
+    ForgetRows(dateScroList);
+    if (IsShowIng()) Hide();
+}

@@ -32,6 +32,7 @@ public:
     void Init() override;
     // Brings the list to the front and redraws it from the top.
     void Show() override;
+    void ForgetGame() override;
     // Opens the list for a request.
     void Show(const PeopleListInfo& info);
     // Redraws the rows; b scrolls back to the top.

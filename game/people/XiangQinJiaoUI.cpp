@@ -248,3 +248,13 @@ int XiangQinJiaoUI::Child_TongYi(int) {
 }
 
 int XiangQinJiaoUI::Failed_CellBoxClick(int) { return 0; }
+
+void XiangQinJiaoUI::ForgetGame() {
+    selDateInfo = nullptr;
+    ouyuPeoPle = nullptr;
+    targetPeo = nullptr;
+    onCloseEvent = nullptr;
+    ForgetRows(dateScroList);
+    rows_.clear();
+    if (IsShowIng()) Hide();
+}

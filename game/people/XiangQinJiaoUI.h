@@ -38,6 +38,7 @@ public:
     // without a close callback, and shows the stamina bar.
     void Show(PeopleInfo* targetpeo);
     void Show() override;
+    void ForgetGame() override;
     void BackClick() override;
     void UpdateInfo(bool b);
     void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* data);

@@ -241,3 +241,10 @@ void YiChanConfigUI::JichengMoney() {
     // This screen hid the stamina bar; the heir's main screen shows it again.
     ShowFlyBar(true);
 }
+
+void YiChanConfigUI::ForgetGame() {
+    targetpeo = nullptr;
+    spoucepeo = nullptr;
+    otherchildlist.clear();
+    if (IsShowIng()) Hide();
+}

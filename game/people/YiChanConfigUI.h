@@ -20,6 +20,7 @@ public:
     explicit YiChanConfigUI(eng::Node* root);
 
     void Show() override;
+    void ForgetGame() override;
     // Back: the same as cancel.
     void BackClick() override;
 

@@ -80,3 +80,8 @@ void ZuPuUI::BackClick() {
     ScreenBase::BackClick();
     ShowFlyBar(true);
 }
+
+void ZuPuUI::ForgetGame() {
+    // Closing destroys the tree's heads, which name the persons.
+    if (IsShowIng()) Hide();
+}

@@ -16,6 +16,7 @@ public:
 
     void Init() override;
     void Show() override;
+    void ForgetGame() override;
     void Hide() override;
     // b is unused.
     void UpdateInfo(bool b);

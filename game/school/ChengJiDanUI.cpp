@@ -130,3 +130,10 @@ void ChengJiDanUI::BtnClickEvent() {
     if (!cb || cb(0) == 0) Hide();
     if (IMainScreen* main = GameContext::MainScreen()) main->UpdateSchoolYuanDian(true);
 }
+
+void ChengJiDanUI::ForgetGame() {
+    targetpeo = nullptr;
+    targetSchool = nullptr;
+    onClickEvent = nullptr;
+    if (IsShowIng()) Hide();
+}

@@ -50,6 +50,7 @@ public:
     // Scores the results of the person's papers, stores and rewards, and shows the card.
     void Show(PeopleInfo* _targetpeo, const std::vector<KaoShiResultInfo>& reslutlist);
     bool IsShowIng() const override { return ScreenBase::IsShowIng(); }
+    void ForgetGame() override;
     // The card's button: the caller's callback with 0, then hidden unless it
     // keeps the card; the school button's red dot lights in any case.
     void BtnClickEvent();

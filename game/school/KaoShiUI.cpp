@@ -185,3 +185,11 @@ void KaoShiUI::BackClick() {
     RedrawMain();
     Hide();
 }
+
+void KaoShiUI::ForgetGame() {
+    selDateInfo = nullptr;
+    onfinishKaoshi = nullptr;
+    ForgetRows(dateScroList);
+    datelist.clear();
+    if (IsShowIng()) Hide();
+}

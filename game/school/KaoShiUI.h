@@ -49,6 +49,7 @@ public:
     void Init() override;
     // Brings the last paper back as it was (no redraw).
     void Show() override;
+    void ForgetGame() override;
     // Opens a new paper of the school and subject with up to kaotinum questions.
     void Show(SchoolInfo* schoolinfo, int type, const std::string& titlestr, int kaotinum);
     void UpdateInfo(SchoolInfo* schoolinfo, int type, const std::string& titlestr, bool isreset, int kaotinum);

@@ -256,3 +256,12 @@ void SchoolSelUI::BackClick() {
     RedrawMain();
     Hide();
 }
+
+void SchoolSelUI::ForgetGame() {
+    selDateInfo = nullptr;
+    targetPeo = nullptr;
+    onCloseEvent = nullptr;
+    ForgetRows(dateScroList);
+    offers.clear();
+    if (IsShowIng()) Hide();
+}

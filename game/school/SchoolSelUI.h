@@ -41,6 +41,7 @@ public:
     // Opens the choice for the person (no major yet, no close callback).
     void Show(PeopleInfo* _targetPeo);
     void Show() override;
+    void ForgetGame() override;
     void UpdateInfo();
     void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
     void DateCellClick(CellDataInfo* dateInfo, int type);

@@ -131,3 +131,13 @@ void SchoolUI::BackClick() {
     Hide();
     if (CommonClickDelegate cb = onCloseEvent) cb(0);
 }
+
+void SchoolUI::ForgetGame() {
+    selDateInfo = nullptr;
+    targetpeo = nullptr;
+    targetSchool = nullptr;
+    onCloseEvent = nullptr;
+    subjects.clear();
+    ForgetRows(dateScroList);
+    if (IsShowIng()) Hide();
+}

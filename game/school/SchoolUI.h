@@ -42,6 +42,7 @@ public:
     void Show(PeopleInfo* _peo);
     // The school of targetpeo, or of the player; the stamina bar shows.
     void Show() override;
+    void ForgetGame() override;
     void Hide() override;
     void UpdateInfo();
     void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);

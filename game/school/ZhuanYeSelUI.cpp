@@ -81,3 +81,12 @@ void ZhuanYeSelUI::BackClick() {
     PlayBackSound();
     Hide();
 }
+
+void ZhuanYeSelUI::ForgetGame() {
+    selDateInfo = nullptr;
+    targetSchoolinfo = nullptr;
+    onCellCilckEvent = nullptr;
+    ForgetRows(dateScroList);
+    rows.clear();
+    if (IsShowIng()) Hide();
+}

@@ -35,6 +35,7 @@ public:
     void Init() override;
     void Show(SchoolInfo* _schoolinfo);
     void Show() override;
+    void ForgetGame() override;
     void UpdateInfo();
     void OnUpdateCellInfo(ScroViewCell* cell, CellDataInfo* dataInfo);
     void DateCellClick(CellDataInfo* dateInfo, int type);

@@ -474,3 +474,7 @@ void FuncUI::RebornEvent(RebornType type) {
 }
 
 bool FuncUI::IsMaskShown() const { return masktouch->ActiveSelf(); }
+
+void FuncUI::ForgetGame() {
+    jiChengTargetPeo = nullptr;
+}

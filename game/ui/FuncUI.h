@@ -61,6 +61,7 @@ public:
 
     void Init() override;
     void Show() override;
+    void ForgetGame() override;
 
     void UpdateInfo() override;
     void UpdateTime() override;

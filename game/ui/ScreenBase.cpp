@@ -61,6 +61,10 @@ void ScreenBase::OnClick(std::string_view path, std::function<void()> fn) {
     Part<eng::Button>(path)->onClick = std::move(fn);
 }
 
+void ScreenBase::ForgetRows(ScroViewList* list) {
+    if (list) list->UpdateShow(std::vector<CellDataInfo*>{}, true);
+}
+
 void ScreenBase::AttachRoot(eng::Node* root) {
     root_ = root;
     if (root_) root_->SetActive(isShow_);

@@ -57,6 +57,8 @@
 // screen runs it with 0.
 using CommonClickDelegate = std::function<void(int)>;
 
+class ScroViewList;
+
 class ScreenBase : public IUIManager {
 public:
     // root: the screen's loaded layout (null only for the message box and the
@@ -76,6 +78,12 @@ public:
     virtual void BackClick();
     eng::Node* Root() const { return root_; }
     const std::string& LayoutName() const { return layoutName_; }
+    // Every record of the game was replaced (a new life made the people
+    // anew, or a game was opened): the scene root calls this on every
+    // screen. A screen that keeps persons, houses, jobs, offers, rows or an
+    // opener's callback between showings drops them here, so that nothing
+    // of the game before is reached later, and closes if it is showing them.
+    virtual void ForgetGame() {}
 
 protected:
     // Marks the screen shown, activates its root and draws it over its
@@ -106,6 +114,8 @@ protected:
     }
     // Binds the Button at path to fn.
     void OnClick(std::string_view path, std::function<void()> fn);
+    // For ForgetGame: unbinds every row of a list (null: no list).
+    static void ForgetRows(ScroViewList* list);
     // For a screen made before its layout (the message box and the toast,
     // which the scene root owns): puts it on root, shown or hidden as it is.
     void AttachRoot(eng::Node* root);

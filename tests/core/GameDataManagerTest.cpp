@@ -57,15 +57,6 @@ std::string TrailerFor(const std::string& body) {
     return "\n<tail  time=\"" + eng::Md5Hex(body) + "\"/>\n</tavilo>";
 }
 
-// A new game whose life is confirmed, resting on its first day.
-GameDataManager* NewConfirmedGame(GameManager& gm) {
-    GameDataManager* data = GameManager::GameDataManager();
-    gm.RandomPlayerInfo();
-    gm.YearBeginEvent();
-    data->ConfirmNewLife();
-    return data;
-}
-
 std::vector<std::string> RejectedCopies(const std::string& folder) {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(folder)) {
@@ -437,6 +428,11 @@ TEST(GameDataManagerTest, KilledDuringASaveLoopNeverLeavesAnUnreadableSave) {
         removed += GameDataManager::RemoveStaleTemporaryFiles();
         for (const auto& e : fs::directory_iterator(env.Folder()))
             ASSERT_EQ(e.path().filename().string().find(".tmp."), std::string::npos) << e.path() << " round " << round;
+        // A save's files go in as one set: after start-up the game file, the
+        // life log and the achievements all come from the same save.
+        const bool gameIsNew = ReadAll(env.Path(files[0])) == state[1][0];
+        for (size_t f = 1; f < 3; ++f)
+            ASSERT_EQ(ReadAll(env.Path(files[f])) == state[1][f], gameIsNew) << files[f] << " round " << round;
         {
             GameManager reader;
             GameDataManager* d = GameManager::GameDataManager();

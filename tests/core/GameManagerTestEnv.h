@@ -37,9 +37,19 @@ private:
 
 #include <vector>
 
+#include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/IUIManager.h"
 #include "core/ScreenRegistry.h"
+
+// A new game whose life is confirmed, resting on its first day.
+inline GameDataManager* NewConfirmedGame(GameManager& gm) {
+    GameDataManager* data = GameManager::GameDataManager();
+    gm.RandomPlayerInfo();
+    gm.YearBeginEvent();
+    data->ConfirmNewLife();
+    return data;
+}
 
 // A screen that records what the core asks of it.
 class FakeScreen : public IUIManager,
