@@ -1,11 +1,11 @@
-// Entry point of the game: opens the window and runs the frame loop.
+// Entry point of the game: reads the command line (app/LaunchOptions.h),
+// opens the window and runs the frame loop.
 // `--sample` shows the sample screen (app/SampleScreen.h) instead of the game.
 // `--minigame hanzi|taotuo|car` (developers) starts a fresh game and opens
 // that mini-game over it at once, without waiting for the date; a fresh life
 // is never confirmed, so nothing of it is saved.
 // Only one game runs on a data folder at a time: a second one says so in one
 // line and exits with status 1.
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "engine/FolderLock.h"
 #include "engine/Log.h"
 #include "engine/ui/Layout.h"
+#include "app/LaunchOptions.h"
 #include "app/SampleScreen.h"
 #include "events/minigames/CarGameUI.h"
 #include "events/minigames/HanZIGameUI.h"
@@ -56,24 +57,22 @@ static void OpenMiniGame(GameStart& game, const std::string& which) {
 }
 
 int main(int argc, char** argv) {
-    std::vector<char*> args;
-    bool sample = false;
-    std::string minigame;
-    for (int i = 0; i < argc; ++i) {
-        if (i > 0 && std::strcmp(argv[i], "--sample") == 0) {
-            sample = true;
-        } else if (i > 0 && std::strcmp(argv[i], "--minigame") == 0) {
-            minigame = i + 1 < argc ? argv[++i] : "";
-            if (minigame != "hanzi" && minigame != "taotuo" && minigame != "car") {
-                std::cerr << "--minigame needs hanzi, taotuo or car\n";
-                return 1;
-            }
-        } else {
-            args.push_back(argv[i]);
-        }
+    const LaunchOptions launch = LaunchOptions::Parse(argc, argv);
+    if (launch.help) {
+        std::cout << LaunchOptions::Usage();
+        return 0;
     }
-    int n = static_cast<int>(args.size());
-    if (sample) return RunSample(n, args.data());
+    if (!launch.error.empty()) {
+        std::cerr << "lifegame: " << launch.error << "\n" << LaunchOptions::Usage();
+        return 2;
+    }
+    // The window reads its own options again from what was checked above.
+    std::vector<std::string> texts = launch.windowArgs;
+    std::vector<char*> args;
+    for (std::string& t : texts) args.push_back(t.data());
+    args.push_back(nullptr);
+    int n = static_cast<int>(texts.size());
+    if (launch.sample) return RunSample(n, args.data());
     // One game per data folder: a second one would write over the first's
     // saves. The lock goes with the process, however it ends.
     eng::FolderLock folderLock;
@@ -81,6 +80,7 @@ int main(int argc, char** argv) {
         std::cerr << "另一个游戏正在使用数据文件夹 " << eng::Files::DataFolder() << "，请先关闭它\n";
         return 1;
     }
-    if (minigame.empty()) return RunGame(n, args.data());
+    if (launch.minigame.empty()) return RunGame(n, args.data());
+    const std::string minigame = launch.minigame;
     return RunGame(n, args.data(), [minigame](GameStart& g) { OpenMiniGame(g, minigame); });
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,10 @@ static bool Headless() {
     return current ? !WindowDriver(current) : !WindowDriver(std::getenv("SDL_VIDEODRIVER"));
 }
 
+static const char* const kNoDisplay =
+    "no display to open the game window on (check DISPLAY or WAYLAND_DISPLAY); "
+    "SDL_VIDEODRIVER=offscreen or --frames N runs it headless";
+
 int App::Fail(const std::string& message) {
     Log::Error(message);  // on stderr and in the log file
     if (sdlUp_ && !Headless()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, options_.title.c_str(), message.c_str(), window_);
@@ -46,33 +51,58 @@ int App::Fail(const std::string& message) {
 
 bool App::Init(int argc, char** argv) { return Init(argc, argv, Options()); }
 
+bool App::ReadOption(const std::string& name, const std::string& value, Options& o, std::string& error) {
+    if (name == "--frames") {
+        char* end = nullptr;
+        long n = std::strtol(value.c_str(), &end, 10);
+        if (value.empty() || *end != '\0' || n <= 0 || n > INT_MAX) {
+            error = "--frames needs a positive number";
+            return false;
+        }
+        o.frames = static_cast<int>(n);
+        return true;
+    }
+    if (name == "--size") {
+        int w = 0, h = 0;
+        char rest = 0;
+        if (std::sscanf(value.c_str(), "%dx%d%c", &w, &h, &rest) != 2 || w < 100 || h < 100) {
+            error = "--size needs WIDTHxHEIGHT, e.g. 540x960";
+            return false;
+        }
+        o.width = w;
+        o.height = h;
+        return true;
+    }
+    error = "unknown option " + name + " (--frames N, --size WxH)";
+    return false;
+}
+
 bool App::Init(int argc, char** argv, const Options& defaults) {
     Options o = defaults;
     options_.title = defaults.title;  // for the message box of a bad command line
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "--frames") {
-            o.frames = std::atoi(next().c_str());
-            if (o.frames <= 0) { Fail("--frames needs a positive number"); return false; }
-        } else if (a == "--size") {
-            std::string s = next();
-            int w = 0, h = 0;
-            if (std::sscanf(s.c_str(), "%dx%d", &w, &h) != 2 || w < 100 || h < 100) {
-                Fail("--size needs WIDTHxHEIGHT, e.g. 540x960");
-                return false;
-            }
-            o.width = w;
-            o.height = h;
-        } else if (a == "--help" || a == "-h") {
+        if (a == "--help" || a == "-h") {
             std::cout << "usage: lifegame [--frames N] [--size WxH]\n";
             std::exit(0);
-        } else {
-            Fail("unknown option " + a + " (--frames N, --size WxH)");
+        }
+        std::string value;
+        if (a == "--frames" || a == "--size") value = i + 1 < argc ? argv[++i] : "";
+        std::string error;
+        if (!ReadOption(a, value, o, error)) {
+            Fail(error);
             return false;
         }
     }
     return Init(o);
+}
+
+static bool Named(const char* v) { return v && *v; }
+
+App::VideoPlan App::PlanVideo(const char* display, const char* waylandDisplay, const char* videoDriver, bool counted) {
+    if (Named(videoDriver)) return WindowDriver(videoDriver) ? VideoPlan::Window : VideoPlan::Offscreen;
+    if (Named(display) || Named(waylandDisplay)) return VideoPlan::Window;
+    return counted ? VideoPlan::Offscreen : VideoPlan::NoDisplay;
 }
 
 bool App::Init(const Options& options) {
@@ -80,18 +110,29 @@ bool App::Init(const Options& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as finger events
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const VideoPlan plan =
+        PlanVideo(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), asked, options_.frames > 0);
+    if (plan == VideoPlan::NoDisplay) {
+        Log::Error(kNoDisplay);
+        return false;
+    }
+    if (plan == VideoPlan::Offscreen && !Named(asked)) {
+        // A counted run without a display: off screen, and silent, since
+        // nobody is there to listen either.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (!Named(std::getenv("SDL_AUDIODRIVER"))) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Fail(std::string("SDL 无法初始化: ") + SDL_GetError());
         return false;
     }
     sdlUp_ = true;
-    // Without a display SDL falls back to drawing off screen, and the game
-    // would run where nobody can see it. Only a headless run asked for (the
-    // driver named by the user, or a counted smoke run) may go on.
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    if ((!asked || !*asked) && options_.frames <= 0 && !WindowDriver(SDL_GetCurrentVideoDriver())) {
-        Log::Error("no display to open the game window on (check DISPLAY or WAYLAND_DISPLAY); "
-                   "SDL_VIDEODRIVER=offscreen or --frames N runs it headless");
+    // A display that was named but cannot be reached lets SDL fall back to
+    // drawing off screen, where nobody would see the game. Only a headless
+    // run asked for (the driver named, or a counted run) may go on.
+    if (!Named(asked) && options_.frames <= 0 && !WindowDriver(SDL_GetCurrentVideoDriver())) {
+        Log::Error(kNoDisplay);
         return false;
     }
     std::string fontError;
@@ -133,7 +174,7 @@ bool App::Init(const Options& options) {
             SDL_StopTextInput();
         }
     };
-    if (!Audio::Open()) Log::Info("没有声音设备, 静音运行");
+    Audio::Open();  // without a sound device the game plays silently (logged)
     Log::Info("窗口 " + std::to_string(options_.width) + "x" + std::to_string(options_.height) + ", 画面 " +
               std::to_string(renderer_->Width()) + "x" + std::to_string(renderer_->Height()));
     return true;

@@ -12,7 +12,8 @@
 //   return app.Run();
 //
 // Command line: --frames N (quit after N frames), --size WxH.
-// With SDL_VIDEODRIVER=offscreen it runs without a display.
+// With SDL_VIDEODRIVER=offscreen it runs without a display; so does a
+// counted run (--frames) started where there is none.
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,7 +38,22 @@ public:
     App();
     ~App();
 
-    // Reads the command line, starts SDL, the font, the window, the renderer
+    // Where the picture goes, decided from the environment before SDL starts
+    // (so SDL never probes for displays that are not there, which prints
+    // its own lines): a window (a display is named, or the video driver
+    // asked for is a windowed one), off screen (a headless driver was asked
+    // for, or none was and the run is counted), or nowhere (no display and
+    // no driver named: the game says so and does not start).
+    enum class VideoPlan { Window, Offscreen, NoDisplay };
+    static VideoPlan PlanVideo(const char* display, const char* waylandDisplay, const char* videoDriver,
+                               bool counted);
+    // Reads one window option and its value (`--frames`, `--size`) into
+    // `o`. False with the reason in `error` for a bad value; an option that
+    // is not a window option leaves `o` as it was and gives the error
+    // "unknown option".
+    static bool ReadOption(const std::string& name, const std::string& value, Options& o, std::string& error);
+
+    // Reads the command line (window options only), starts SDL, the font, the window, the renderer
     // and the canvas. False (with the reason on stderr, in the log and, with
     // a display, in a message box) when the game cannot start.
     // The command line overrides what `defaults` sets (the title stays).

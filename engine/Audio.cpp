@@ -1,5 +1,7 @@
 #include "engine/Audio.h"
 
+#include <dlfcn.h>
+
 #include <map>
 #include <set>
 #include <string>
@@ -50,6 +52,29 @@ Mix_Chunk* LoadChunk(const std::string& path) {
 
 bool ValidChannel(int ch) { return ch >= 0 && ch < kChannels; }
 
+// ALSA's library writes its complaints straight to stderr (eight lines on a
+// machine without a sound card, where SDL tries it). SDL loads the library
+// itself; loading it here first and pointing its error handler at nothing
+// quiets the one copy both share. The library stays loaded for the process.
+void AlsaSaysNothing(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!lib) return;  // no ALSA: nothing to quiet
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler"))) set(&AlsaSaysNothing);
+}
+
+// No sound device is an ordinary desktop case: one plain line, no error.
+bool Silent(const std::string& why) {
+    Log::Info("没有声音设备, 静音运行 (" + why + ")");
+    return false;
+}
+
 } // namespace
 
 std::string Audio::ClipFile(std::string_view path) {
@@ -62,16 +87,14 @@ std::string Audio::ClipFile(std::string_view path) {
 bool Audio::Open() {
     AudioState& s = St();
     if (s.open) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("audio: no audio device (") + SDL_GetError() + "); playing silently");
-        return false;
-    }
+    QuietAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Silent(SDL_GetError());
     s.sdlInit = true;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Error(std::string("audio: cannot open the mixer (") + Mix_GetError() + "); playing silently");
+        std::string why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         s.sdlInit = false;
-        return false;
+        return Silent(why);
     }
     Mix_AllocateChannels(kChannels);
     s.open = true;

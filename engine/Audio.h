@@ -35,6 +35,8 @@ private:
 class Audio {
 public:
     // Opens the real device (SDL2_mixer); without it every call is silent.
+    // No sound device gives false and one plain log line, never an error:
+    // many desktops have none.
     static bool Open();
     static void Close();
     static bool IsOpen();

@@ -45,7 +45,7 @@ void Write(bool isError, std::string_view line) {
     std::vector<LogCapture*> captures;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
-        if (!s.quiet) {
+        if (!s.quiet && (isError || !s.file)) {
             std::fprintf(stderr, "%s %s\n", isError ? "[E]" : "[I]", text.c_str());
         }
         if (s.file) {

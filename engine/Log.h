@@ -1,5 +1,8 @@
 #pragma once
-// Plain and error diagnostic lines: to stderr and to a log file in the data folder.
+// Plain and error diagnostic lines for a log file in the data folder.
+// Error lines (what a user must act on) also go to stderr; plain lines go to
+// stderr only while no log file is open (early start-up, tests), so the
+// terminal of a running game shows nothing but its errors.
 #include <functional>
 #include <mutex>
 #include <string>

@@ -18,15 +18,35 @@ case "${1:-}" in
   --pictures) PKGS=("${GAME_PKGS[@]}" "${TEST_PKGS[@]}" python3-pil) ;;
   *) echo "usage: bash scripts/setup.sh [--game | --pictures]" >&2; exit 2 ;;
 esac
-missing=()
-for p in "${PKGS[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+# Packages of `list...` that are not installed, into the array `missing`.
+find_missing() {
+  missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+}
+find_missing "${PKGS[@]}"
 [ ${#missing[@]} -eq 0 ] && exit 0
 SUDO=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null 2>&1; then
-    echo "setup: sudo is not installed; install the packages as root, then run this again: su -c 'apt-get update && apt-get install -y ${missing[*]}'" >&2
+    # Without sudo every install asks for the root password: ask once for
+    # everything the game, the tests and the soak need, not only this list.
+    ALL=("${GAME_PKGS[@]}" "${TEST_PKGS[@]}")
+    [ "${1:-}" = "--pictures" ] && ALL+=(python3-pil)
+    find_missing "${ALL[@]}"
+    # The command to start again: the script that called this one, else this one.
+    again="bash scripts/setup.sh${1:+ $1}"
+    parent=$(tr '\0' ' ' </proc/$PPID/cmdline 2>/dev/null || true)
+    case "$parent" in
+      *scripts/play.sh*|*scripts/test.sh*|*scripts/soak.sh*) again="bash scripts/${parent##*scripts/}"; again=${again% } ;;
+    esac
+    {
+      echo "setup: sudo is not installed, so the packages must be installed as root."
+      echo "setup: this installs at once everything the game, the tests and the soak need:"
+      echo "  su -c 'apt-get update && apt-get install -y ${missing[*]}'"
+      echo "setup: then run again: $again"
+    } >&2
     exit 1
   fi
   SUDO=(sudo)

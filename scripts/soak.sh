@@ -36,6 +36,8 @@ done
 BUILD=build-asan
 LAUNCHER=()
 command -v ccache >/dev/null 2>&1 && LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+echo "soak: building the game, the tests and the fuzz targets with clang (ASan, UBSan) into $BUILD/;"
+echo "soak: the build prints nothing until it is done (its log: $BUILD/soak-build.log)"
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ "${LAUNCHER[@]}" \
   -DLIFE_SANITIZE=ON -DLIFE_FUZZ=ON -DLIFE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$BUILD" -j"$JOBS" >"$BUILD/soak-build.log" 2>&1 || { tail -50 "$BUILD/soak-build.log"; exit 1; }
@@ -50,6 +52,7 @@ report=()
 
 if [ "$CTEST" = 1 ]; then
   start=$SECONDS
+  echo "soak: running the test suite under the sanitizers (its log: $BUILD/ctest.log)"
   if (cd "$BUILD" && ctest -j"$JOBS" --timeout 300 --output-on-failure >ctest.log 2>&1); then
     report+=("sanitizer test suite: $(grep -Eo '[0-9]+ tests passed, [0-9]+ tests failed out of [0-9]+' "$BUILD/ctest.log" || echo passed) in $((SECONDS - start)) s")
   else

@@ -112,6 +112,46 @@ TEST(App, WithoutADisplayOnlyAHeadlessRunStarts) {
     }
 }
 
+TEST(UiApp, WhereThePictureGoesIsDecidedFromTheEnvironment) {
+    using Plan = App::VideoPlan;
+    struct Case {
+        const char* display;
+        const char* wayland;
+        const char* driver;
+        bool counted;
+        Plan plan;
+    };
+    const Case cases[] = {
+        {":0", nullptr, nullptr, false, Plan::Window},
+        {nullptr, "wayland-0", nullptr, false, Plan::Window},
+        {":0", nullptr, nullptr, true, Plan::Window},  // a counted run with a display shows itself
+        {nullptr, nullptr, nullptr, false, Plan::NoDisplay},
+        {"", "", "", false, Plan::NoDisplay},  // empty is the same as unset
+        {nullptr, nullptr, nullptr, true, Plan::Offscreen},
+        {nullptr, nullptr, "offscreen", false, Plan::Offscreen},
+        {":0", nullptr, "dummy", false, Plan::Offscreen},
+        {nullptr, nullptr, "x11", false, Plan::Window},  // asked for: SDL says when it cannot
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(App::PlanVideo(c.display, c.wayland, c.driver, c.counted), c.plan)
+            << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-") << " "
+            << (c.driver ? c.driver : "-") << " " << c.counted;
+    }
+}
+
+// Without a display the game says so in its one line before SDL starts (SDL
+// probing for absent displays prints lines of its own).
+TEST(UiApp, WithoutADisplaySdlIsNeverStarted) {
+    UnsetEnv noDisplay({"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"});
+    ASSERT_EQ(SDL_WasInit(0), 0u);
+    LogCapture log;
+    App app;
+    EXPECT_FALSE(app.Init(App::Options{}));
+    EXPECT_EQ(SDL_WasInit(0), 0u);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("no display"), std::string::npos);
+}
+
 // Real time: a still picture lets the loop rest (a timer still fires on
 // time), a moving one keeps the frame rate.
 TEST(App, AStillPictureRestsAndAMovingOneKeepsTheFrameRate) {
