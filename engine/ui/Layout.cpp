@@ -434,6 +434,7 @@ private:
         t->alignment = a.Align(k("align"), t->alignment);
         t->wrap = a.Bool(k("wrap"), t->wrap);
         t->lineSpacing = a.Num(k("lineSpacing"), t->lineSpacing);
+        t->minFontSize = a.Num(k("minFontSize"), t->minFontSize);
         t->richText = a.Bool(k("rich"), t->richText);
         if (a.Bool(k("bold"), false)) t->fontStyle = FontStyle::Bold;
     }

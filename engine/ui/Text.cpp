@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/Format.h"
@@ -41,18 +42,51 @@ static bool SameStyle(const TextStyle& a, const TextStyle& b) {
            a.richText == b.richText && a.lineSpacing == b.lineSpacing;
 }
 
+// Whether a laid-out text stays inside a box: one line within its width, a
+// wrapped text also within its height (half a pixel spare for rounding).
+static bool FitsBox(const TextLayoutResult& r, bool wrap, Vec2 box) {
+    const float spare = 0.5f;
+    return r.contentWidth <= box.x + spare && (!wrap || r.contentHeight <= box.y + spare);
+}
+
+// The text at the largest whole size from style.fontSize down to minSize
+// that fits the box; at minSize when none does.
+static TextLayoutResult ShrinkToFit(const std::string& text, TextStyle style, float minSize, Vec2 box) {
+    TextLayoutResult r = LayoutText(text, style, box.x, box.y);
+    if (minSize <= 0 || minSize >= style.fontSize || FitsBox(r, style.wrap, box)) return r;
+    const float full = style.fontSize;
+    style.fontSize = minSize;
+    TextLayoutResult best = LayoutText(text, style, box.x, box.y);
+    // Sizes between the two: a smaller text never needs more room, so the
+    // largest that fits is found by halving.
+    int lo = static_cast<int>(std::floor(minSize)) + 1, hi = static_cast<int>(std::ceil(full)) - 1;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        style.fontSize = static_cast<float>(mid);
+        TextLayoutResult t = LayoutText(text, style, box.x, box.y);
+        if (FitsBox(t, style.wrap, box)) {
+            best = std::move(t);
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return best;
+}
+
 const TextLayoutResult& Text::Layout() const {
     Vec2 size = node() ? node()->RectSize() : Vec2{0, 0};
     TextStyle st = Style();
     int gen = GlyphMetricsGeneration();
     bool bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
     if (cacheGen_ != gen || cacheW_ != size.x || cacheH_ != size.y || cacheText_ != text_ ||
-        !SameStyle(st, cacheStyle_) || cache_.bold != bold) {
-        cache_ = LayoutText(text_, st, size.x, size.y);
+        !SameStyle(st, cacheStyle_) || cache_.bold != bold || cacheMin_ != minFontSize) {
+        cache_ = ShrinkToFit(text_, st, minFontSize, size);
         cache_.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
         cacheGen_ = gen;
         cacheW_ = size.x;
         cacheH_ = size.y;
+        cacheMin_ = minFontSize;
         cacheText_ = text_;
         cacheStyle_ = st;
     }

@@ -26,9 +26,16 @@ public:
     float lineSpacing = 1.0f;
     bool richText = true;
     FontStyle fontStyle = FontStyle::Normal;
+    // Above 0: a text too big for its rectangle is drawn at the largest
+    // whole size down to this one that fits (one line: the width; wrapped:
+    // the height as well). Names of any length use it, so each place fits
+    // its longest name without code of its own. At this size the text is
+    // drawn as it falls, overflowing when it must.
+    float minFontSize = 0;
 
-    // Height the text needs at the node's current width, and the width of its
-    // longest line unwrapped.
+    // Height the text needs at the node's current width (at the size it is
+    // drawn, which minFontSize may make smaller), and the width of its
+    // longest line unwrapped at fontSize.
     float PreferredHeight() const;
     float PreferredWidth() const;
     int LineCount() const;
@@ -42,7 +49,7 @@ private:
     mutable TextLayoutResult cache_;
     mutable std::string cacheText_;
     mutable TextStyle cacheStyle_;
-    mutable float cacheW_ = -1, cacheH_ = -1;
+    mutable float cacheW_ = -1, cacheH_ = -1, cacheMin_ = -1;
     mutable int cacheGen_ = -1;
 };
 

@@ -13,6 +13,19 @@ using namespace eng;
 
 std::string Wrap(const std::string& body) { return "<layout>\n" + body + "\n</layout>\n"; }
 
+TEST(LayoutFile, ATextAndAButtonTakeTheFloorTheyShrinkTo) {
+    TestDriver t;
+    LoadLayoutText(Wrap(R"(
+  <Node name="box" anchor="stretch">
+    <Text name="name" size="126,32" minFontSize="16">名字</Text>
+    <Text name="plain" size="126,32">名字</Text>
+    <Button name="btn" size="300,120" text="确定" textMinFontSize="20"/>
+  </Node>)"), "test.xml", t.Root());
+    EXPECT_FLOAT_EQ(t.Find("box/name")->Get<Text>()->minFontSize, 16);
+    EXPECT_FLOAT_EQ(t.Find("box/plain")->Get<Text>()->minFontSize, 0);
+    EXPECT_FLOAT_EQ(t.Find("box/btn/Text")->Get<Text>()->minFontSize, 20);
+}
+
 TEST(LayoutFile, BuildsTheNodeTree) {
     TestDriver t;
     Node* n = LoadLayoutText(Wrap(R"(

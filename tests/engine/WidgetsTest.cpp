@@ -279,6 +279,62 @@ TEST(WidgetsText, InvalidUtf8ShowsReplacementCharacters) {
     EXPECT_EQ(log.errors().size(), 1u);
 }
 
+// A name at its longest (a compound surname and ten characters) in the
+// places a name is shown: too big for its rectangle, the text is drawn at the
+// largest whole size that fits, never below its floor.
+TEST(UiText, ATextTooBigForItsRectangleShrinksToFit) {
+    SetGlyphMetrics(nullptr);  // every CJK character one em wide
+    const std::string longest = "欧阳明月长风万里送秋归来";  // 12 characters
+    struct Case {
+        const char* what;
+        std::string text;
+        float w, h;
+        bool wrap;
+        float minSize;
+        float drawnSize;
+        int lines;
+    };
+    const Case cases[] = {
+        {"fits as it is", "欧阳明月", 126, 32, false, 12, 24, 1},
+        {"one line, to the width", longest, 126, 32, false, 8, 10, 1},  // 12 x 10 = 120
+        {"one line, at the floor", longest, 126, 32, false, 12, 12, 1},
+        {"no floor: never shrinks", longest, 126, 32, false, 0, 24, 1},
+        {"a floor above the size: never shrinks", longest, 126, 32, false, 30, 24, 1},
+        // 21: six a line, two lines of 26.25 in 56; 22 would need three.
+        {"wrapped, to the height", longest, 126, 56, true, 12, 21, 2},
+        {"one line ignores a short height", "欧阳明月", 126, 10, false, 12, 24, 1},
+    };
+    Node root("root");
+    for (const Case& c : cases) {
+        Node* n = root.AddChild("t");
+        n->sizeDelta = {c.w, c.h};
+        auto* t = n->AddComponent<Text>();
+        t->fontSize = 24;
+        t->wrap = c.wrap;
+        t->minFontSize = c.minSize;
+        t->SetText(c.text);
+        EXPECT_FLOAT_EQ(t->Layout().fontSize, c.drawnSize) << c.what;
+        EXPECT_EQ(t->LineCount(), c.lines) << c.what;
+        if (c.drawnSize < 24 && c.drawnSize > c.minSize) {
+            EXPECT_LE(t->Layout().contentWidth, c.w) << c.what;
+            EXPECT_LE(t->PreferredHeight(), c.h) << c.what;
+        }
+    }
+    // The same text object grows back for a shorter name and follows its rectangle.
+    Node* n = root.AddChild("again");
+    n->sizeDelta = {126, 32};
+    auto* t = n->AddComponent<Text>();
+    t->fontSize = 24;
+    t->wrap = false;
+    t->minFontSize = 8;
+    t->SetText(longest);
+    EXPECT_FLOAT_EQ(t->Layout().fontSize, 10);
+    n->sizeDelta = {252, 32};
+    EXPECT_FLOAT_EQ(t->Layout().fontSize, 21);
+    t->SetText("张三");
+    EXPECT_FLOAT_EQ(t->Layout().fontSize, 24);
+}
+
 // ------------------------------------------------------------ layouts
 
 TEST(WidgetsLayout, GridCellWidthChangeRelaysItsChildren) {

@@ -9,11 +9,15 @@
 #include "people/FamilyManager.h"
 #include "support/ScriptedRandom.h"
 #include "people/ChengHuUI.h"
+#include "names/PeopleName.h"
 #include "people/FriendUI.h"
 #include "people/GuanXIUI.h"
+#include "people/HeadNode.h"
 #include "people/JiChengSelPeoUI.h"
 #include "people/TianFuInfo.h"
 #include "people/YiChanConfigUI.h"
+#include "people/ZuPuUI.h"
+#include "ui/FuncUI.h"
 #include "ui/ScroViewList.h"
 
 namespace {
@@ -292,4 +296,61 @@ TEST(PeopleScreens, HeirPickerOverTheRebirthBoxAndTheEstateOverThePicker) {
     EXPECT_FALSE(picker->IsShowIng());
     EXPECT_FALSE(env.Box()->IsShowIng());
     f.Shot("people_heir_plays_on");
+}
+
+// A name at its longest, a compound surname and the ten characters the rename
+// dialog takes, fits every place that shows it: the main screen's header, the
+// relatives' rows and the family tree's cards draw it smaller (the cards on
+// two lines) instead of past their edge.
+TEST(PeopleScreens, TheLongestNameFitsEveryPlaceThatShowsIt) {
+    ShellTestEnv env;
+    ASSERT_TRUE(env.ToMainScreen());
+    ShellFamily f(env);
+    int ouyang = -1;
+    for (int i = 0; i < 2000 && ouyang < 0; ++i)
+        if (PeopleName::GetSurName(i) == "欧阳") ouyang = i;
+    ASSERT_GE(ouyang, 0);
+    for (PeopleInfo* p : {f.self, f.son}) {
+        p->SurnameId = ouyang;
+        p->NameStr = "明月长风万里送秋归来";
+    }
+    const std::string longest = "欧阳明月长风万里送秋归来";
+    auto fits = [&](eng::Text* t, const char* where) {
+        ASSERT_NE(t, nullptr) << where;
+        EXPECT_EQ(t->PlainText(), longest) << where;
+        const eng::TextLayoutResult& l = t->Layout();
+        const eng::Vec2 box = t->node()->RectSize();
+        EXPECT_LE(l.contentWidth, box.x + 0.5f) << where;
+        if (t->wrap) {
+            EXPECT_LE(l.contentHeight, box.y + 0.5f) << where;
+        }
+        EXPECT_GE(l.fontSize, t->minFontSize) << where;
+    };
+    env.Root().UpdateInfo();
+    env.T().Frames(2);
+    fits(Screen<FuncUI>(env, ScreenId_FuncUI)->nametext, "the main screen's header");
+
+    auto* relatives = Screen<GuanXIUI>(env, ScreenId_GuanXIUI);
+    relatives->Show();
+    env.T().Frames(2);
+    ScroViewCell* row = Reveal(env, relatives->dateScroList, f.self);
+    ASSERT_TRUE(row);
+    fits(row->Part("text1")->Get<eng::Text>(), "the player's row");
+    f.Shot("people_longest_name_row");
+    relatives->BackClick();
+
+    auto* tree = Screen<ZuPuUI>(env, ScreenId_ZuPuUI);
+    env.Data()->familyM->rootinfoKey = f.father->PeoPleID;
+    tree->Show();
+    env.T().Frames(2);
+    int cards = 0;
+    for (HeadNode* h : tree->jiazutreenode->headnodelist) {
+        if (!h->node()->ActiveSelf() || (h->Peopleinfo != f.self && h->Peopleinfo != f.son)) continue;
+        ++cards;
+        fits(h->name, "a tree card");
+        EXPECT_EQ(h->name->LineCount(), 2);
+        EXPECT_LT(h->name->Layout().fontSize, h->name->fontSize);
+    }
+    EXPECT_EQ(cards, 2);
+    f.Shot("people_longest_name_tree");
 }
