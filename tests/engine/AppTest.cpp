@@ -112,7 +112,7 @@ TEST(App, WithoutADisplayOnlyAHeadlessRunStarts) {
     }
 }
 
-TEST(UiApp, WhereThePictureGoesIsDecidedFromTheEnvironment) {
+TEST(App, WhereThePictureGoesIsDecidedFromTheEnvironment) {
     using Plan = App::VideoPlan;
     struct Case {
         const char* display;
@@ -141,7 +141,7 @@ TEST(UiApp, WhereThePictureGoesIsDecidedFromTheEnvironment) {
 
 // Without a display the game says so in its one line before SDL starts (SDL
 // probing for absent displays prints lines of its own).
-TEST(UiApp, WithoutADisplaySdlIsNeverStarted) {
+TEST(App, WithoutADisplaySdlIsNeverStarted) {
     UnsetEnv noDisplay({"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"});
     ASSERT_EQ(SDL_WasInit(0), 0u);
     LogCapture log;

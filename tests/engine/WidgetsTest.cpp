@@ -282,7 +282,7 @@ TEST(WidgetsText, InvalidUtf8ShowsReplacementCharacters) {
 // A name at its longest (a compound surname and ten characters) in the
 // places a name is shown: too big for its rectangle, the text is drawn at the
 // largest whole size that fits, never below its floor.
-TEST(UiText, ATextTooBigForItsRectangleShrinksToFit) {
+TEST(WidgetsText, ATextTooBigForItsRectangleShrinksToFit) {
     SetGlyphMetrics(nullptr);  // every CJK character one em wide
     const std::string longest = "欧阳明月长风万里送秋归来";  // 12 characters
     struct Case {
