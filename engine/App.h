@@ -45,8 +45,7 @@ public:
     // for, or none was and the run is counted), or nowhere (no display and
     // no driver named: the game says so and does not start).
     enum class VideoPlan { Window, Offscreen, NoDisplay };
-    static VideoPlan PlanVideo(const char* display, const char* waylandDisplay, const char* videoDriver,
-                               bool counted);
+    static VideoPlan PlanVideo(const char* display, const char* waylandDisplay, const char* videoDriver, bool counted);
     // Reads one window option and its value (`--frames`, `--size`) into
     // `o`. False with the reason in `error` for a bad value; an option that
     // is not a window option leaves `o` as it was and gives the error

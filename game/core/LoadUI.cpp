@@ -96,9 +96,10 @@ void LoadUI::GetDataError() {
         if (!alive || !*alive) return;
         LoadUI* self = *alive;
         // The game's own line, with what a player at a terminal can do about it.
-        eng::Log::Error("get time fail: no date server answered; set LIFE_DATESERVERS to one that answers, "
-                        "or run our own: python3 scripts/dateserver.py 8080 & with "
-                        "LIFE_DATESERVERS=http://127.0.0.1:8080/");
+        eng::Log::Error(
+            "get time fail: no date server answered; set LIFE_DATESERVERS to one that answers, "
+            "or run our own: python3 scripts/dateserver.py 8080 & with "
+            "LIFE_DATESERVERS=http://127.0.0.1:8080/");
         GameManager* gm = GameManager::Instance;
         if (!gm || !gm->PopBoxUI()) return;
         PopBoxInfo info;

@@ -20,7 +20,8 @@ TEST(LayoutFile, ATextAndAButtonTakeTheFloorTheyShrinkTo) {
     <Text name="name" size="126,32" minFontSize="16">名字</Text>
     <Text name="plain" size="126,32">名字</Text>
     <Button name="btn" size="300,120" text="确定" textMinFontSize="20"/>
-  </Node>)"), "test.xml", t.Root());
+  </Node>)"),
+                   "test.xml", t.Root());
     EXPECT_FLOAT_EQ(t.Find("box/name")->Get<Text>()->minFontSize, 16);
     EXPECT_FLOAT_EQ(t.Find("box/plain")->Get<Text>()->minFontSize, 0);
     EXPECT_FLOAT_EQ(t.Find("box/btn/Text")->Get<Text>()->minFontSize, 20);

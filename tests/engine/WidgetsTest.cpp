@@ -283,7 +283,7 @@ TEST(WidgetsText, InvalidUtf8ShowsReplacementCharacters) {
 // places a name is shown: too big for its rectangle, the text is drawn at the
 // largest whole size that fits, never below its floor.
 TEST(WidgetsText, ATextTooBigForItsRectangleShrinksToFit) {
-    SetGlyphMetrics(nullptr);  // every CJK character one em wide
+    SetGlyphMetrics(nullptr);                                // every CJK character one em wide
     const std::string longest = "欧阳明月长风万里送秋归来";  // 12 characters
     struct Case {
         const char* what;

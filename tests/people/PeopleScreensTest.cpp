@@ -321,9 +321,7 @@ TEST(PeopleScreens, TheLongestNameFitsEveryPlaceThatShowsIt) {
         const eng::TextLayoutResult& l = t->Layout();
         const eng::Vec2 box = t->node()->RectSize();
         EXPECT_LE(l.contentWidth, box.x + 0.5f) << where;
-        if (t->wrap) {
-            EXPECT_LE(l.contentHeight, box.y + 0.5f) << where;
-        }
+        if (t->wrap) { EXPECT_LE(l.contentHeight, box.y + 0.5f) << where; }
         EXPECT_GE(l.fontSize, t->minFontSize) << where;
     };
     env.Root().UpdateInfo();
