@@ -20,10 +20,10 @@ namespace {
 
 struct TreeBench {
     PeopleWorld w;
-    eng::Canvas canvas{540, 960};
+    eng::Canvas canvas;
     std::unique_ptr<ZuPuUI> ui;
     int members = 0;
-    TreeBench() {
+    explicit TreeBench(int width = 540) : canvas(width, width * 16 / 9) {
         canvas.MakeMain();
         members = TreeFamily(w).Grow(20261229);
         ui = std::make_unique<ZuPuUI>(eng::LoadLayout("zupu", canvas.Root()));
@@ -82,5 +82,61 @@ void BM_TreeScrolledFrame(benchmark::State& state) {
     state.counters["drawCalls"] = r->drawCalls;
 }
 BENCHMARK(BM_TreeScrolledFrame)->Unit(benchmark::kMillisecond);
+
+// The tree's frame at the default window (argument 540) and at the phone's
+// own 1080 x 1920: still, while scrolling, and the first frame after the
+// screen opens (its rebuild and every text's texture made anew).
+// Goals: under 4 ms at 540 and 8 ms at 1080, the first frame no stall.
+std::unique_ptr<eng::SdlRenderer> TreeRenderer(benchmark::State& state, TreeBench& b) {
+    std::string err;
+    if (!eng::Fonts::Init(&err)) {
+        state.SkipWithError(err.c_str());
+        return nullptr;
+    }
+    auto r = eng::SdlRenderer::Offscreen(b.canvas.ScreenWidth(), b.canvas.ScreenHeight());
+    if (!r) state.SkipWithError("no offscreen renderer");
+    return r;
+}
+
+// Frames of the tree, scrolled a step before each one or not.
+void TreeFrames(benchmark::State& state, bool scrolling) {
+    TreeBench b(static_cast<int>(state.range(0)));
+    auto r = TreeRenderer(state, b);
+    if (!r) return;
+    r->RenderFrame(b.canvas, eng::Color{246, 239, 227, 255});
+    int i = 0;
+    for (auto _ : state) {
+        if (scrolling) b.Step(i++);
+        b.canvas.Update(1.0f / 60);
+        r->RenderFrame(b.canvas, eng::Color{246, 239, 227, 255});
+        benchmark::DoNotOptimize(r->drawCalls);
+    }
+    state.counters["drawCalls"] = r->drawCalls;
+}
+
+void BM_TreeStillFrame(benchmark::State& state) { TreeFrames(state, false); }
+BENCHMARK(BM_TreeStillFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+void BM_TreeScrollingFrame(benchmark::State& state) { TreeFrames(state, true); }
+BENCHMARK(BM_TreeScrollingFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+void BM_TreeFirstFrame(benchmark::State& state) {
+    TreeBench b(static_cast<int>(state.range(0)));
+    auto r = TreeRenderer(state, b);
+    if (!r) return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.ui->Hide();
+        b.canvas.Update(1.0f / 60);
+        r->ClearCaches();
+        state.ResumeTiming();
+        b.ui->Show();
+        b.canvas.Update(1.0f / 60);
+        r->RenderFrame(b.canvas, eng::Color{246, 239, 227, 255});
+        benchmark::DoNotOptimize(r->drawCalls);
+    }
+    state.counters["drawCalls"] = r->drawCalls;
+}
+BENCHMARK(BM_TreeFirstFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 
 }  // namespace
