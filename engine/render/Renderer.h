@@ -23,11 +23,6 @@ public:
     void RenderFrame(Canvas& canvas, Color background);
     virtual void BeginFrame(Color background) {}
     virtual void EndFrame() {}
-    // Pixels per canvas unit and the target height, set by RenderFrame.
-    void SetCanvasScale(float pixelsPerUnit, float targetHeightPx) { ppu_ = pixelsPerUnit; targetH_ = targetHeightPx; }
-protected:
-    float ppu_ = 1;
-    float targetH_ = 0;
 };
 
 class NullRenderer : public Renderer {

@@ -17,7 +17,7 @@ namespace eng {
 
 void Renderer::RenderFrame(Canvas& canvas, Color background) {
     float ppu = canvas.ScaleFactor() * (static_cast<float>(Width()) / std::max(1, canvas.ScreenWidth()));
-    SetCanvasScale(ppu, static_cast<float>(Height()));
+    SetTarget(ppu, Width(), Height());
     BeginFrame(background);
     canvas.Render(*this);
     EndFrame();

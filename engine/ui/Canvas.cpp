@@ -141,11 +141,49 @@ void Canvas::Update(float dt) {
     Node::CollectDestroyed();
 }
 
-void Canvas::Visit(Node* n, Painter& p, const Affine& m) {
+// Searched in reverse drawing order: a node's children (the last first),
+// then the node's own components, which draw before its children. `clip`:
+// the clip rectangle on the canvas (nullptr: none).
+Node* Canvas::FindCover(Node* n, const Painter& p, const Affine& m, const Rect* clip) const {
+    if (!n->ActiveSelf() || n->IsDestroyed()) return nullptr;
+    const bool plain = m.Unrotated();
+    if (n->ChildCount() > 0) {
+        const Rect* inner = clip;
+        Rect own;
+        if (n->clipChildren) {
+            // A turned clip is its bounding box; nothing below it is looked at.
+            if (!plain) return nullptr;
+            own = Painter::MapRect(m, n->LocalRect());
+            if (clip) own = own.Intersect(*clip);
+            inner = &own;
+        }
+        // Nothing a clip short of the target lets through can cover it.
+        if (!inner || p.CoversTarget(*inner))
+            for (size_t i = n->ChildCount(); i-- > 0;) {
+                Node* k = n->Child(i);
+                if (Node* c = FindCover(k, p, m.Then(k->ToParent()), inner)) return c;
+            }
+    }
+    if (!plain) return nullptr;
+    for (auto& c : n->Components()) {
+        if (!c->enabled || !c->PaintsOpaqueRect()) continue;
+        Rect r = Painter::MapRect(m, n->LocalRect());
+        if (p.CoversTarget(clip ? r.Intersect(*clip) : r)) return n;
+    }
+    return nullptr;
+}
+
+Node* Canvas::TopCover(const Painter& painter) const { return FindCover(root_.get(), painter, Affine{}, nullptr); }
+
+// `depth` < coverPath_.size(): n is coverPath_[depth], a node on the way to
+// the covering node, whose own drawing and earlier children are hidden.
+void Canvas::Visit(Node* n, Painter& p, const Affine& m, size_t depth) {
     if (!n->ActiveSelf() || n->IsDestroyed()) return;
+    Node* next = depth + 1 < coverPath_.size() ? coverPath_[depth + 1] : nullptr;
     p.SetTransform(m);
-    for (auto& c : n->Components())
-        if (c->enabled) c->Draw(p);
+    if (!next)
+        for (auto& c : n->Components())
+            if (c->enabled) c->Draw(p);
     if (n->ChildCount() == 0) return;
     if (n->clipChildren) {
         p.SetTransform(m);
@@ -153,15 +191,22 @@ void Canvas::Visit(Node* n, Painter& p, const Affine& m) {
     }
     for (size_t i = 0; i < n->ChildCount(); ++i) {
         Node* k = n->Child(i);
+        if (next && k != next) continue;
         if (!k->ActiveSelf() || k->IsDestroyed()) continue;
-        Visit(k, p, m.Then(k->ToParent()));
+        Visit(k, p, m.Then(k->ToParent()), next ? depth + 1 : coverPath_.size());
+        next = nullptr;
     }
     if (n->clipChildren) p.PopClip();
 }
 
 void Canvas::Render(Painter& painter) {
     root_->sizeDelta = Size();
-    Visit(root_.get(), painter, Affine{});
+    coverPath_.clear();
+    if (painter.skipHidden)
+        if (Node* cover = TopCover(painter))
+            for (Node* n = cover; n; n = n->Parent()) coverPath_.insert(coverPath_.begin(), n);
+    Visit(root_.get(), painter, Affine{}, 0);
+    coverPath_.clear();
 }
 
 // ------------------------------------------------------------ coordinates

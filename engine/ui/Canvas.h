@@ -79,7 +79,9 @@ public:
     void Update(float dt);
     // Lays out the whole scene now.
     void RebuildLayout();
-    // Draws every active node in order.
+    // Draws every active node in order. What the last node with an opaque
+    // fill over the whole target hides (every node drawn before it) is left
+    // out, unless the painter asks for everything (skipHidden false).
     void Render(Painter& painter);
 
     // --- coordinates ---
@@ -134,7 +136,10 @@ private:
     Pointer* FindPointer(int64_t id);
     bool Captures(const Selectable* s, const Pointer* except) const;
     KeyListener* TopKeyListener() const;
-    void Visit(Node* n, Painter& p, const Affine& m);
+    void Visit(Node* n, Painter& p, const Affine& m, size_t depth);
+    // The covering node for the painter's target now (nullptr: none).
+    Node* TopCover(const Painter& painter) const;
+    Node* FindCover(Node* n, const Painter& p, const Affine& m, const Rect* clip) const;
     Node* HitNode(Node* n, Vec2 canvasPos, const Rect& clip, bool turned) const;
     void UpdateNode(Node* n, float dt);
 
@@ -150,6 +155,9 @@ private:
     Node* lastPressed_ = nullptr;
     InputField* focused_ = nullptr;
     std::vector<std::pair<Key, KeyListener*>> keysDown_;
+    // The nodes from the root down to the covering node of the frame being
+    // drawn (empty: nothing is hidden).
+    std::vector<Node*> coverPath_;
 };
 
 }  // namespace eng

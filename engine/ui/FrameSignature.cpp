@@ -43,6 +43,8 @@ uint64_t FrameSignature::Of(Canvas& canvas) {
     Mix(static_cast<uint64_t>(canvas.ScreenWidth()));
     Mix(static_cast<uint64_t>(canvas.ScreenHeight()));
     Mix(canvas.ScaleFactor());
+    // The window's own pixels, as the window's renderer draws them.
+    SetTarget(canvas.ScaleFactor(), canvas.ScreenWidth(), canvas.ScreenHeight());
     canvas.Render(*this);
     return h_;
 }

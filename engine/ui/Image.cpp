@@ -48,16 +48,26 @@ static Color PlaceholderColor(const std::string& path) {
     return Color::FromFloat(r + m, g + m, b + m, 1);
 }
 
-void Image::Draw(Painter& p) {
-    Rect r = node()->LocalRect();
-    if (fillAmount < 1.0f) r.w *= std::max(0.0f, fillAmount);
-    if (r.Empty()) return;
+Color Image::Tint() const {
     Color tint = color;
     if (auto* sel = node()->GetComponent<Selectable>()) {
         // A disabled widget takes the disabled colour; a pressed one darkens.
         if (!sel->interactable) tint = sel->disabledColor;
         else tint = tint * sel->CurrentTint();
     }
+    return tint;
+}
+
+bool Image::PaintsOpaqueRect() const {
+    return sprite_.empty() && cornerRadius <= 0 && fillAmount >= 1.0f && !node()->LocalRect().Empty() &&
+           Tint().a == 255;
+}
+
+void Image::Draw(Painter& p) {
+    Rect r = node()->LocalRect();
+    if (fillAmount < 1.0f) r.w *= std::max(0.0f, fillAmount);
+    if (r.Empty()) return;
+    const Color tint = Tint();
     if (sprite_.empty()) {
         if (tint.a > 0) {
             if (cornerRadius > 0) p.FillRoundRect(r, cornerRadius, tint);

@@ -33,7 +33,11 @@ public:
     float fillAmount = 1.0f;
 
     void Draw(Painter& p) override;
+    // A plain square colour block, opaque in its tint, over the whole rectangle.
+    bool PaintsOpaqueRect() const override;
 private:
+    // The colour drawn: the widget's disabled colour, or the colour pressed.
+    Color Tint() const;
     std::string sprite_;
 };
 

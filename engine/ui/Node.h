@@ -87,6 +87,10 @@ public:
     virtual void Draw(Painter& p) {}
     // True when the pointer can hit this component (graphics with raycastTarget).
     virtual bool IsRaycastTarget() const { return false; }
+    // True when Draw paints every pixel of the node's rectangle with an
+    // opaque colour (a screen's plain backdrop): whatever such a rectangle
+    // over the whole window hides is then not drawn at all.
+    virtual bool PaintsOpaqueRect() const { return false; }
 
 protected:
     Component() = default;

@@ -16,6 +16,19 @@ bool Painter::Visible(const Rect& r) const {
     return r.xMax() > c.x && r.x < c.xMax() && r.yMax() > c.y && r.y < c.yMax() && c.w > 0 && c.h > 0;
 }
 
+bool Painter::CoversTarget(const Rect& r) const {
+    if (targetW_ <= 0 || targetH_ <= 0) return false;
+    // The fill in pixels, y down; a renderer may cut its corner and its size
+    // down to whole pixels, so both the exact and the cut rectangle must hold
+    // the target.
+    const float x = r.x * ppu_, w = r.w * ppu_;
+    const float y = static_cast<float>(targetH_) - (r.y + r.h) * ppu_, h = r.h * ppu_;
+    if (!(x <= 0 && y <= 0 && x + w >= static_cast<float>(targetW_) && y + h >= static_cast<float>(targetH_)))
+        return false;
+    const long cx = static_cast<long>(x), cy = static_cast<long>(y);
+    return cx <= 0 && cy <= 0 && cx + static_cast<long>(w) >= targetW_ && cy + static_cast<long>(h) >= targetH_;
+}
+
 void Painter::FillTurnedRect(const Rect& local, Color c) {
     if (local.Empty()) return;  // a turned nothing draws nothing
     outline_.assign({{local.x, local.y}, {local.xMax(), local.y}, {local.xMax(), local.yMax()}, {local.x, local.yMax()}});

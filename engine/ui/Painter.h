@@ -40,10 +40,11 @@ public:
     const Affine& Transform() const { return m_; }
     Vec2 ToCanvas(Vec2 local) const { return m_.Apply(local); }
     // The bounding box of a rectangle on the canvas.
-    Rect ToCanvas(const Rect& r) const {
-        if (!m_.Unrotated()) return m_.Bounds(r);
-        Vec2 a = m_.Apply(Vec2{r.x, r.y});
-        Vec2 b = m_.Apply(Vec2{r.x + r.w, r.y + r.h});
+    Rect ToCanvas(const Rect& r) const { return MapRect(m_, r); }
+    static Rect MapRect(const Affine& m, const Rect& r) {
+        if (!m.Unrotated()) return m.Bounds(r);
+        Vec2 a = m.Apply(Vec2{r.x, r.y});
+        Vec2 b = m.Apply(Vec2{r.x + r.w, r.y + r.h});
         return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.x < b.x ? b.x - a.x : a.x - b.x,
                 a.y < b.y ? b.y - a.y : a.y - b.y};
     }
@@ -72,12 +73,28 @@ public:
     // Whether a canvas rectangle touches the current clip rectangle.
     bool Visible(const Rect& canvasRect) const;
 
+    // The target the canvas is drawn into: pixels per canvas unit and its
+    // size in pixels (canvas y = 0 is the bottom row). Unset (the default), no
+    // rectangle covers the target.
+    void SetTarget(float pixelsPerUnit, int widthPx, int heightPx) {
+        ppu_ = pixelsPerUnit;
+        targetW_ = widthPx;
+        targetH_ = heightPx;
+    }
+    // Whether a plain fill of this canvas rectangle paints every pixel of the
+    // target (as the renderers cut a fill down to whole pixels).
+    bool CoversTarget(const Rect& canvasRect) const;
+    // Whether the canvas may leave out what an opaque full-window node hides.
+    bool skipHidden = true;
+
     // Counters (tests and the benchmark).
     int drawCalls = 0;
     // Whether sprites can exist at all for this painter (false: no files read).
     virtual bool LoadsSprites() const { return false; }
 
 protected:
+    float ppu_ = 1;
+    int targetW_ = 0, targetH_ = 0;
     // Canvas space (units of the reference canvas, y up). `degrees` turns a
     // picture or text counter-clockwise about the centre of `r` (sprites) or
     // about `topLeft` (texts).
