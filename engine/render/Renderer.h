@@ -65,12 +65,18 @@ protected:
     void DoStrokeRoundRect(const Rect& r, float radius, float width, Color c) override;
     bool DoDrawSprite(const std::string& path, const Rect& r, Color tint, float degrees) override;
     void DoDrawTriangles(const std::vector<UIVertex>& verts, const std::vector<int>& indices) override;
+    void DoFillConvex(const std::vector<UIVertex>& verts) override;
     void DoDrawText(const TextLayoutResult& text, Vec2 topLeft, float scale, float degrees) override;
     void DoPushClip(const Rect& r) override;
     void DoPopClip() override;
 
 private:
     explicit SdlRenderer(std::unique_ptr<Impl> impl);
+    // The four corners of the pixel box (x0, y0)-(x1, y1) from the cached
+    // circle of radius R (a ring of that width when ring > 0).
+    void CopyCorners(int x0, int y0, int x1, int y1, int R, int ring, Color c);
+    // Fills the gathered rows in the colour and forgets them.
+    void FillSpans(Color c);
     std::unique_ptr<Impl> impl_;
 };
 

@@ -30,6 +30,9 @@ struct RunTex {
     uint64_t lastUsed = 0;
 };
 
+// The side of a tile of translucent colour, in pixels.
+constexpr int kTile = 256;
+
 struct SdlRenderer::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* r = nullptr;
@@ -41,9 +44,19 @@ struct SdlRenderer::Impl {
     std::unordered_map<std::string, SDL_Texture*> sprites;  // nullptr: missing
     std::vector<SDL_Vertex> verts;
     std::vector<int> idx;
+    std::vector<SDL_Rect> spans;
+    std::vector<SDL_FPoint> points;
     // SDL's software renderer cuts vertex positions down to whole pixels;
     // half a pixel added first makes that a rounding.
     float vertexBias = 0;
+    // The software renderer: triangles and blended fills cost there by the
+    // pixel, so shapes go through plain rectangles and textures made once.
+    bool software = false;
+    // Corner pieces by radius, ring width (0: a filled corner) and colour:
+    // one texture of the whole circle, a quarter of it a corner.
+    std::unordered_map<uint64_t, SDL_Texture*> corners;
+    // Tiles of one translucent colour, copied over a large blended fill.
+    std::unordered_map<uint32_t, SDL_Texture*> tiles;
 
     ~Impl() {
         Clear();
@@ -57,8 +70,73 @@ struct SdlRenderer::Impl {
         for (auto& [k, t] : sprites)
             if (t) SDL_DestroyTexture(t);
         sprites.clear();
+        ClearShapes();
     }
+    void ClearShapes() {
+        for (auto& [k, t] : corners)
+            if (t) SDL_DestroyTexture(t);
+        corners.clear();
+        for (auto& [k, t] : tiles)
+            if (t) SDL_DestroyTexture(t);
+        tiles.clear();
+    }
+    SDL_Texture* Corner(int radius, int ring, Color c);
+    SDL_Texture* Tile(Color c);
 };
+
+static uint32_t Packed(Color c) {
+    return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 | static_cast<uint32_t>(c.b) << 8 | c.a;
+}
+
+// The circle of the radius in a square of twice its side, each pixel's alpha
+// its share of the disc (or of the ring `ring` pixels wide inside its rim),
+// with a one-pixel soft edge.
+SDL_Texture* SdlRenderer::Impl::Corner(int R, int ring, Color c) {
+    const uint64_t key = static_cast<uint64_t>(R) << 48 | static_cast<uint64_t>(ring) << 32 | Packed(c);
+    if (auto it = corners.find(key); it != corners.end()) return it->second;
+    // A bounded cache: the game uses a handful of radii and colours.
+    if (corners.size() > 512) ClearShapes();
+    SDL_Texture* tex = nullptr;
+    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2 * R, 2 * R, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        const float fr = static_cast<float>(R), inner = static_cast<float>(R - ring);
+        for (int y = 0; y < 2 * R; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < 2 * R; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - fr, dy = static_cast<float>(y) + 0.5f - fr;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                float cover = std::clamp(fr + 0.5f - d, 0.0f, 1.0f);
+                if (ring > 0) cover = std::min(cover, std::clamp(d - inner + 0.5f, 0.0f, 1.0f));
+                const auto a = static_cast<Uint8>(std::lround(cover * static_cast<float>(c.a)));
+                row[x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, a);
+            }
+        }
+        tex = SDL_CreateTextureFromSurface(r, s);
+        SDL_FreeSurface(s);
+        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+    corners[key] = tex;
+    return tex;
+}
+
+// A tile without an alpha channel, blended by its alpha modulation: the
+// software renderer's fast path for a translucent copy.
+SDL_Texture* SdlRenderer::Impl::Tile(Color c) {
+    const uint32_t key = Packed(c);
+    if (auto it = tiles.find(key); it != tiles.end()) return it->second;
+    if (tiles.size() > 16) ClearShapes();
+    SDL_Texture* tex = nullptr;
+    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kTile, kTile, 32, SDL_PIXELFORMAT_RGB888)) {
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, c.r, c.g, c.b));
+        tex = SDL_CreateTextureFromSurface(r, s);
+        SDL_FreeSurface(s);
+        if (tex) {
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(tex, c.a);
+        }
+    }
+    tiles[key] = tex;
+    return tex;
+}
 
 SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlRenderer::~SdlRenderer() = default;
@@ -78,7 +156,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
     impl->window = window;
     impl->r = r;
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) impl->vertexBias = 0.5f;
+    if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        impl->vertexBias = 0.5f;
+        impl->software = true;
+    }
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
@@ -99,6 +180,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int w, int h) {
     impl->surface = s;
     impl->r = r;
     impl->vertexBias = 0.5f;
+    impl->software = true;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
@@ -188,8 +270,32 @@ static void SetFill(SDL_Renderer* r, Color c) {
 void SdlRenderer::DoFillRect(const Rect& r, Color c) {
     ++drawCalls;
     SDL_FRect f = ToPx(r, ppu_, targetH_);
+    if (impl_->software && c.a < 255 && f.w * f.h >= kTile * kTile / 4) {
+        // The software renderer blends a fill pixel by pixel; copying tiles
+        // of the colour takes its fast blending path instead. The fill is cut
+        // to whole pixels as the renderer cuts it.
+        if (SDL_Texture* tile = impl_->Tile(c)) {
+            const int x0 = static_cast<int>(f.x), y0 = static_cast<int>(f.y);
+            const int x1 = x0 + static_cast<int>(f.w), y1 = y0 + static_cast<int>(f.h);
+            for (int y = y0; y < y1; y += kTile)
+                for (int x = x0; x < x1; x += kTile) {
+                    const int w = std::min(kTile, x1 - x), h = std::min(kTile, y1 - y);
+                    SDL_Rect src{0, 0, w, h}, dst{x, y, w, h};
+                    SDL_RenderCopy(impl_->r, tile, &src, &dst);
+                }
+            return;
+        }
+    }
     SetFill(impl_->r, c);
     SDL_RenderFillRectF(impl_->r, &f);
+}
+
+void SdlRenderer::CopyCorners(int x0, int y0, int x1, int y1, int R, int ring, Color c) {
+    SDL_Texture* tex = impl_->Corner(R, ring, c);
+    if (!tex) return;
+    const SDL_Rect src[4] = {{0, 0, R, R}, {R, 0, R, R}, {R, R, R, R}, {0, R, R, R}};
+    const SDL_Rect dst[4] = {{x0, y0, R, R}, {x1 - R, y0, R, R}, {x1 - R, y1 - R, R, R}, {x0, y1 - R, R, R}};
+    for (int i = 0; i < 4; ++i) SDL_RenderCopy(impl_->r, tex, &src[i], &dst[i]);
 }
 
 // Rounded rectangles are split into plain rectangles (the renderer's fast
@@ -249,6 +355,10 @@ void SdlRenderer::DoFillRoundRect(const Rect& r, float radius, Color c) {
                          {x0, y0 + R, R, y1 - y0 - 2 * R},
                          {x1 - R, y0 + R, R, y1 - y0 - 2 * R}};
     SDL_RenderFillRects(impl_->r, rects, 3);
+    if (impl_->software) {
+        CopyCorners(x0, y0, x1, y1, R, 0, c);
+        return;
+    }
     CornerGeom& g = Geom();
     g.Clear();
     SDL_Color col{c.r, c.g, c.b, c.a};
@@ -279,6 +389,10 @@ void SdlRenderer::DoStrokeRoundRect(const Rect& r, float radius, float width, Co
     }
     SDL_RenderFillRects(impl_->r, bars, 4);
     if (R == 0) return;
+    if (impl_->software) {
+        CopyCorners(x0, y0, x1, y1, R, W, c);
+        return;
+    }
     CornerGeom& g = Geom();
     g.Clear();
     SDL_Color col{c.r, c.g, c.b, c.a};
@@ -322,6 +436,52 @@ bool SdlRenderer::DoDrawSprite(const std::string& path, const Rect& r, Color tin
     return true;
 }
 
+// In software a shape of one colour is cut into one-pixel rows, each a
+// plain rectangle: a pixel is filled when its centre lies inside (on a shared
+// edge, by the shape on its right or below), as the renderer's own triangles
+// fill it, without their cost by the bounding box.
+namespace {
+// Adds the rows of the convex polygon pts[0..n) (pixels, y down), cut to
+// the target's width and height.
+void AddSpans(const SDL_FPoint* pts, int n, int width, int height, std::vector<SDL_Rect>& out) {
+    float top = pts[0].y, bottom = pts[0].y;
+    for (int i = 1; i < n; ++i) {
+        top = std::min(top, pts[i].y);
+        bottom = std::max(bottom, pts[i].y);
+    }
+    if (!std::isfinite(top) || !std::isfinite(bottom)) return;
+    const int y0 = static_cast<int>(std::max(0.0f, std::floor(top)));
+    const int y1 = static_cast<int>(std::min(static_cast<float>(height), std::ceil(bottom)));
+    for (int y = y0; y < y1; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        float left = 1e30f, right = -1e30f;
+        for (int i = 0; i < n; ++i) {
+            // Each edge from its upper end, so two shapes sharing it cut it alike.
+            SDL_FPoint a = pts[i], b = pts[(i + 1) % n];
+            if (b.y < a.y || (b.y == a.y && b.x < a.x)) std::swap(a, b);
+            if (!(a.y <= yc && yc < b.y)) continue;
+            const float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        left = std::clamp(left, -1.0f, static_cast<float>(width) + 1);
+        right = std::clamp(right, -1.0f, static_cast<float>(width) + 1);
+        // Pixels x whose centre x + 0.5 lies in [left, right).
+        const int xa = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
+        const int xb = std::min(width, static_cast<int>(std::ceil(right - 0.5f)));
+        if (xb > xa) out.push_back({xa, y, xb - xa, 1});
+    }
+}
+}  // namespace
+
+void SdlRenderer::FillSpans(Color c) {
+    auto& spans = impl_->spans;
+    if (spans.empty()) return;
+    SetFill(impl_->r, c);
+    SDL_RenderFillRects(impl_->r, spans.data(), static_cast<int>(spans.size()));
+    spans.clear();
+}
+
 void SdlRenderer::DoDrawTriangles(const std::vector<UIVertex>& cv, const std::vector<int>& indices) {
     ++drawCalls;
     auto& v = impl_->verts;
@@ -342,7 +502,43 @@ void SdlRenderer::DoDrawTriangles(const std::vector<UIVertex>& cv, const std::ve
     }
     if (idx.empty()) return;
     SDL_SetRenderDrawBlendMode(impl_->r, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(impl_->r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    if (!impl_->software) {
+        SDL_RenderGeometry(impl_->r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+        return;
+    }
+    // One colour a triangle: rows, gathered while the colour stays; a
+    // triangle of blended colours goes to the renderer in its turn.
+    impl_->spans.clear();
+    Color run = colors::Clear;
+    for (size_t t = 0; t < idx.size(); t += 3) {
+        const Color c0 = cv[static_cast<size_t>(idx[t])].color;
+        const bool flat = c0 == cv[static_cast<size_t>(idx[t + 1])].color && c0 == cv[static_cast<size_t>(idx[t + 2])].color;
+        if (!flat || !(c0 == run)) FillSpans(run);
+        if (!flat) {
+            SDL_SetRenderDrawBlendMode(impl_->r, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(impl_->r, nullptr, v.data(), static_cast<int>(v.size()), &idx[t], 3);
+            continue;
+        }
+        run = c0;
+        SDL_FPoint pts[3];
+        for (int k = 0; k < 3; ++k) {
+            const Vec2 p = cv[static_cast<size_t>(idx[t + static_cast<size_t>(k)])].position;
+            pts[k] = {p.x * ppu_, targetH_ - p.y * ppu_};
+        }
+        AddSpans(pts, 3, targetW_, targetH_, impl_->spans);
+    }
+    FillSpans(run);
+}
+
+void SdlRenderer::DoFillConvex(const std::vector<UIVertex>& cv) {
+    if (!impl_->software || cv.size() < 3) return Renderer::DoFillConvex(cv);
+    ++drawCalls;
+    auto& pts = impl_->points;
+    pts.resize(cv.size());
+    for (size_t i = 0; i < cv.size(); ++i) pts[i] = {cv[i].position.x * ppu_, targetH_ - cv[i].position.y * ppu_};
+    impl_->spans.clear();
+    AddSpans(pts.data(), static_cast<int>(pts.size()), targetW_, targetH_, impl_->spans);
+    FillSpans(cv.front().color);
 }
 
 // A sign the game's font lacks and the fallback font has.

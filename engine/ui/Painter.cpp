@@ -143,9 +143,13 @@ void Painter::FillOutline(const std::vector<Vec2>& local, Color c) {
         y1 = std::max(y1, p.y);
     }
     if (!Visible({x0, y0, x1 - x0, y1 - y0})) return;
+    DoFillConvex(scratch_);
+}
+
+void Painter::DoFillConvex(const std::vector<UIVertex>& verts) {
     scratchIdx_.clear();
-    for (int i = 1; i + 1 < static_cast<int>(local.size()); ++i) scratchIdx_.insert(scratchIdx_.end(), {0, i, i + 1});
-    DoDrawTriangles(scratch_, scratchIdx_);
+    for (int i = 1; i + 1 < static_cast<int>(verts.size()); ++i) scratchIdx_.insert(scratchIdx_.end(), {0, i, i + 1});
+    DoDrawTriangles(verts, scratchIdx_);
 }
 
 void Painter::RoundedOutline(const Rect& r, float radius, std::vector<Vec2>& out) const {

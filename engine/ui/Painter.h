@@ -103,6 +103,9 @@ protected:
     virtual void DoStrokeRoundRect(const Rect& r, float radius, float width, Color c) { ++drawCalls; }
     virtual bool DoDrawSprite(const std::string& path, const Rect& r, Color tint, float degrees) { ++drawCalls; return false; }
     virtual void DoDrawTriangles(const std::vector<UIVertex>& canvasVerts, const std::vector<int>& indices) { ++drawCalls; }
+    // A convex outline of one colour (a turned rectangle, rounded or not),
+    // counter-clockwise; by default a fan of triangles.
+    virtual void DoFillConvex(const std::vector<UIVertex>& canvasVerts);
     virtual void DoDrawText(const TextLayoutResult& text, Vec2 topLeft, float scale, float degrees) { ++drawCalls; }
     virtual void DoPushClip(const Rect& r) {}
     virtual void DoPopClip() {}
