@@ -23,6 +23,10 @@ public:
     void RenderFrame(Canvas& canvas, Color background);
     virtual void BeginFrame(Color background) {}
     virtual void EndFrame() {}
+protected:
+    // Set by RenderFrame while the canvas covers the whole target: the
+    // background need not be cleared.
+    bool covered_ = false;
 };
 
 class NullRenderer : public Renderer {

@@ -18,9 +18,11 @@ namespace eng {
 void Renderer::RenderFrame(Canvas& canvas, Color background) {
     float ppu = canvas.ScaleFactor() * (static_cast<float>(Width()) / std::max(1, canvas.ScreenWidth()));
     SetTarget(ppu, Width(), Height());
+    covered_ = canvas.Covered(*this);
     BeginFrame(background);
     canvas.Render(*this);
     EndFrame();
+    covered_ = false;
 }
 
 // A run of text (one colour, one line, no gap) rendered once and kept.
@@ -218,6 +220,7 @@ void SdlRenderer::BeginFrame(Color bg) {
     }
     impl_->clips.clear();
     SDL_RenderSetClipRect(impl_->r, nullptr);
+    if (covered_) return;
     SDL_SetRenderDrawColor(impl_->r, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(impl_->r);
 }

@@ -83,6 +83,9 @@ public:
     // fill over the whole target hides (every node drawn before it) is left
     // out, unless the painter asks for everything (skipHidden false).
     void Render(Painter& painter);
+    // Whether such a node paints the painter's whole target now, so that the
+    // frame's background is never seen.
+    bool Covered(const Painter& painter) const { return painter.skipHidden && TopCover(painter); }
 
     // --- coordinates ---
     // Screen pixels have y down from the top-left; canvas units y up.
