@@ -506,7 +506,8 @@ void SdlRenderer::DoDrawTriangles(const std::vector<UIVertex>& cv, const std::ve
     if (idx.empty()) return;
     SDL_SetRenderDrawBlendMode(impl_->r, SDL_BLENDMODE_BLEND);
     if (!impl_->software) {
-        SDL_RenderGeometry(impl_->r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+        SDL_RenderGeometry(impl_->r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size()));
         return;
     }
     // One colour a triangle: rows, gathered while the colour stays; a
@@ -515,7 +516,8 @@ void SdlRenderer::DoDrawTriangles(const std::vector<UIVertex>& cv, const std::ve
     Color run = colors::Clear;
     for (size_t t = 0; t < idx.size(); t += 3) {
         const Color c0 = cv[static_cast<size_t>(idx[t])].color;
-        const bool flat = c0 == cv[static_cast<size_t>(idx[t + 1])].color && c0 == cv[static_cast<size_t>(idx[t + 2])].color;
+        const bool flat =
+            c0 == cv[static_cast<size_t>(idx[t + 1])].color && c0 == cv[static_cast<size_t>(idx[t + 2])].color;
         if (!flat || !(c0 == run)) FillSpans(run);
         if (!flat) {
             SDL_SetRenderDrawBlendMode(impl_->r, SDL_BLENDMODE_BLEND);

@@ -30,7 +30,7 @@ bool Near(Color a, Color b, int tol) {
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
 }
 
-TEST(UiShapes, ARoundedPanelHasFourAlikeCornersAndAFilledBody) {
+TEST(Shapes, ARoundedPanelHasFourAlikeCornersAndAFilledBody) {
     Target t(200, 160);
     ASSERT_NE(t.r, nullptr);
     const Color panel{40, 90, 200, 255};
@@ -38,9 +38,11 @@ TEST(UiShapes, ARoundedPanelHasFourAlikeCornersAndAFilledBody) {
     t.r->StrokeRoundRect({20, 20, 160, 120}, 30, 4, colors::Black);
     // The corner square's outer pixel stays paper; the body and the middle
     // of each edge are the panel's colour or its ring's.
-    for (auto [x, y] : {std::pair{20, 20}, {179, 20}, {20, 139}, {179, 139}}) EXPECT_EQ(t.At(x, y), colors::White) << x << "," << y;
+    for (auto [x, y] : {std::pair{20, 20}, {179, 20}, {20, 139}, {179, 139}})
+        EXPECT_EQ(t.At(x, y), colors::White) << x << "," << y;
     EXPECT_EQ(t.At(100, 80), panel);
-    for (auto [x, y] : {std::pair{100, 21}, {100, 138}, {21, 80}, {178, 80}}) EXPECT_EQ(t.At(x, y), colors::Black) << x << "," << y;
+    for (auto [x, y] : {std::pair{100, 21}, {100, 138}, {21, 80}, {178, 80}})
+        EXPECT_EQ(t.At(x, y), colors::Black) << x << "," << y;
     // The four corners are mirror images of one another, pixel for pixel.
     for (int dy = 0; dy < 30; ++dy)
         for (int dx = 0; dx < 30; ++dx) {
@@ -55,14 +57,14 @@ TEST(UiShapes, ARoundedPanelHasFourAlikeCornersAndAFilledBody) {
     EXPECT_EQ(t.At(36, 36), panel);
 }
 
-TEST(UiShapes, ATranslucentMeshBlendsEachPixelOnceWithoutHolesOrSeams) {
+TEST(Shapes, ATranslucentMeshBlendsEachPixelOnceWithoutHolesOrSeams) {
     Target t(120, 120);
     ASSERT_NE(t.r, nullptr);
     // A square of eight triangles round its centre, every edge shared,
     // the centre and the corners at odd fractions of a pixel.
     const Color ink{0, 0, 0, 128};
     std::vector<UIVertex> v{{{60.3f, 59.7f}, ink}};
-    const Vec2 rim[8] = {{10.2f, 10.6f}, {60.1f, 10.6f}, {109.9f, 10.6f}, {109.9f, 60.4f},
+    const Vec2 rim[8] = {{10.2f, 10.6f},   {60.1f, 10.6f},  {109.9f, 10.6f}, {109.9f, 60.4f},
                          {109.9f, 109.3f}, {60.1f, 109.3f}, {10.2f, 109.3f}, {10.2f, 60.4f}};
     for (const Vec2& p : rim) v.push_back({p, ink});
     std::vector<int> idx;
@@ -76,7 +78,7 @@ TEST(UiShapes, ATranslucentMeshBlendsEachPixelOnceWithoutHolesOrSeams) {
     EXPECT_EQ(t.At(112, 60), colors::White);
 }
 
-TEST(UiShapes, ATurnedBarIsAnUnbrokenLineOfItsWidth) {
+TEST(Shapes, ATurnedBarIsAnUnbrokenLineOfItsWidth) {
     Target t(200, 200);
     ASSERT_NE(t.r, nullptr);
     // A bar 4 wide from (20, 30) to (180, 150), as the family tree turns its lines.
@@ -94,7 +96,7 @@ TEST(UiShapes, ATurnedBarIsAnUnbrokenLineOfItsWidth) {
     }
 }
 
-TEST(UiShapes, ALargeTranslucentFillDimsEveryPixelAlike) {
+TEST(Shapes, ALargeTranslucentFillDimsEveryPixelAlike) {
     Target t(700, 600);
     ASSERT_NE(t.r, nullptr);
     t.r->FillRect({0, 0, 350, 600}, Color{200, 40, 40, 255});

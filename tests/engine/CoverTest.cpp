@@ -63,7 +63,7 @@ struct Scene {
     }
 };
 
-TEST(UiCover, LeavingOutWhatABackdropHidesKeepsEveryPixel) {
+TEST(Cover, LeavingOutWhatABackdropHidesKeepsEveryPixel) {
     if (!Fonts::Init()) GTEST_SKIP() << Fonts::MissingFontMessage();
     struct Case {
         const char* what;
@@ -136,7 +136,7 @@ TEST(UiCover, LeavingOutWhatABackdropHidesKeepsEveryPixel) {
     }
 }
 
-TEST(UiCover, TheFingerprintIgnoresWhatIsHidden) {
+TEST(Cover, TheFingerprintIgnoresWhatIsHidden) {
     if (!Fonts::Init()) GTEST_SKIP() << Fonts::MissingFontMessage();
     Scene s(540, 960);
     FrameSignature sig;
