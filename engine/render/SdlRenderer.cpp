@@ -94,8 +94,8 @@ static uint32_t Packed(Color c) {
 // its share of the disc (or of the ring `ring` pixels wide inside its rim),
 // with a one-pixel soft edge.
 SDL_Texture* SdlRenderer::Impl::Corner(int R, int ring, Color c) {
-    const uint64_t key = static_cast<uint64_t>(R) << 48 | static_cast<uint64_t>(ring) << 32 | Packed(c);
-    if (auto it = corners.find(key); it != corners.end()) return it->second;
+    const uint64_t cornerKey = static_cast<uint64_t>(R) << 48 | static_cast<uint64_t>(ring) << 32 | Packed(c);
+    if (auto it = corners.find(cornerKey); it != corners.end()) return it->second;
     // A bounded cache: the game uses a handful of radii and colours.
     if (corners.size() > 512) ClearShapes();
     SDL_Texture* tex = nullptr;
@@ -116,15 +116,15 @@ SDL_Texture* SdlRenderer::Impl::Corner(int R, int ring, Color c) {
         SDL_FreeSurface(s);
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
-    corners[key] = tex;
+    corners[cornerKey] = tex;
     return tex;
 }
 
 // A tile without an alpha channel, blended by its alpha modulation: the
 // software renderer's fast path for a translucent copy.
 SDL_Texture* SdlRenderer::Impl::Tile(Color c) {
-    const uint32_t key = Packed(c);
-    if (auto it = tiles.find(key); it != tiles.end()) return it->second;
+    const uint32_t tileKey = Packed(c);
+    if (auto it = tiles.find(tileKey); it != tiles.end()) return it->second;
     if (tiles.size() > 16) ClearShapes();
     SDL_Texture* tex = nullptr;
     if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kTile, kTile, 32, SDL_PIXELFORMAT_RGB888)) {
@@ -136,7 +136,7 @@ SDL_Texture* SdlRenderer::Impl::Tile(Color c) {
             SDL_SetTextureAlphaMod(tex, c.a);
         }
     }
-    tiles[key] = tex;
+    tiles[tileKey] = tex;
     return tex;
 }
 
