@@ -130,7 +130,7 @@ TEST_F(Render, ScreenshotIsWritten) {
 
 // A font setting naming a file that is not a font (a text file, a picture)
 // costs one log line: the texts are drawn with the font fontconfig finds.
-TEST(Render, ASettingThatIsNoFontFallsBackToTheSystemFont) {
+TEST(RenderFonts, ASettingThatIsNoFontFallsBackToTheSystemFont) {
     const std::string found = Fonts::FindCjkFont();
     if (found.empty()) GTEST_SKIP() << Fonts::MissingFontMessage();
     testsupport::ScratchFolder dir("fonts");
