@@ -20,7 +20,6 @@
 //
 // Widgets are components of nodes (Widgets.h): node->Get<eng::Button>().
 // The scene knows nothing of SDL; renderers draw it (engine/render/).
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>

@@ -17,8 +17,10 @@
 #include "engine/ui/Widgets.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
+#include "people/GeneInfo.h"
 #include "people/GuanXIUI.h"
 #include "people/PeopleInfo.h"
+#include "people/TianFuInfo.h"
 #include "ui/ScroViewList.h"
 
 

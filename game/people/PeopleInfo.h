@@ -11,18 +11,20 @@
 #include "core/DataEnum.h"
 #include "core/PeoAttr.h"
 #include "core/TempData.h"
-#include "core/TimeInfo.h"
 #include "engine/XmlFwd.h"
 #include "people/ChengHuType2.h"
-#include "people/GeneInfo.h"
 #include "core/IdOrderedMap.h"
-#include "people/TianFuInfo.h"
 #include "core/CellDataInfo.h"
 
-class WorkInfo;
+class GeneInfo;
 class SchoolInfo;
-class XiaoHeiWuInfo;
 class SkillInfo;
+class TianFuInfo;
+class WorkInfo;
+class XiaoHeiWuInfo;
+struct TimeInfo;
+enum GeneType : int;
+enum TianFuType : int;
 
 enum PeoClass : int {
     PeoClass_no = 0,          // outside the family line

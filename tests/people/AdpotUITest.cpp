@@ -15,6 +15,8 @@
 #include "engine/ui/Widgets.h"
 #include "names/PeopleName.h"
 #include "people/AdpotUI.h"
+#include "people/GeneInfo.h"
+#include "people/TianFuInfo.h"
 #include "support/ScriptedRandom.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "economy/WorkInfo.h"
 #include "events/GameEvent.h"
 #include "core/LgManager.h"
+#include "people/GeneInfo.h"
 #include "people/TianFuManager.h"
 
 namespace {

@@ -14,6 +14,8 @@
 #include "events/XiaoHeiWuInfo.h"
 #include "events/YearEndJieSuanEvent.h"
 #include "economy/WorkInfo.h"
+#include "people/GeneInfo.h"
+#include "people/TianFuInfo.h"
 #include "school/SchoolInfo.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include "core/SaveFormatError.h"
 #include "engine/Xml.h"
 #include "events/XiaoHeiWuInfo.h"
+#include "people/GeneInfo.h"
+#include "people/TianFuInfo.h"
 #include "people/TianFuManager.h"
 
 namespace {
