@@ -71,6 +71,8 @@ void HouseListUI::Init() {
         list->InitInfo();
         list->onUpdateDelegate = [this](ScroViewCell* c, CellDataInfo* d) { OnUpdateCellInfo(c, d); };
         list->onClickDelegate = [this](CellDataInfo* d, int type) { DateCellClick(d, type); };
+        // Houses go at the year end and when sold: the rows then show the market as it stands.
+        list->onRecordsGone = [this] { UpdateInfo(); };
     }
     ScreenBase::Init();
 }

@@ -17,6 +17,11 @@ void ScroViewCell::SetIsUse(bool use) {
 void ScroViewCell::ClickEvent(int type) {
     ScroViewList* list = Scroviewlist;
     if (!list) return;
+    // A tap on a row whose record has gone only redraws the list without it.
+    if (list->DropGoneRecords()) {
+        list->DireUpdate();
+        return;
+    }
     if (list->onClickDelegate) {
         if (MusicManager::Instance) MusicManager::Instance->PlayMusic(SoundType_cell);
         list->onClickDelegate(CellData, type);

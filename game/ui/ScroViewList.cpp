@@ -51,7 +51,20 @@ float ScroViewList::ContentOffsetY() const { return scrollRect ? scrollRect->Con
 
 void ScroViewList::UpdateShow(const std::vector<CellDataInfo*>& dataInfoList, bool isReset) {
     if (!EnsureScrollView()) return;
+    Bind(dataInfoList);
+    LayOutContent();
+    if (isReset) scrollRect->SetNormalizedPosition({0, 1});
+    PlaceRows(ContentOffsetY());
+}
+
+void ScroViewList::Bind(const std::vector<CellDataInfo*>& dataInfoList) {
     __tempDataInfoList = dataInfoList;
+    lives_.clear();
+    lives_.reserve(dataInfoList.size());
+    for (CellDataInfo* d : dataInfoList) lives_.push_back(d ? d->Life() : std::weak_ptr<const void>{});
+}
+
+void ScroViewList::LayOutContent() {
     const float n = static_cast<float>(__tempDataInfoList.size());
     float rows = (CellSizeH + static_cast<float>(SpaceRow)) * n + static_cast<float>(StartY);
     if (RowsGrow()) {
@@ -63,20 +76,43 @@ void ScroViewList::UpdateShow(const std::vector<CellDataInfo*>& dataInfoList, bo
         _contentRect->SetSizeWithCurrentAnchors(eng::Axis::Vertical, h);
         eng::ForceRebuildLayoutImmediate(_contentRect);
     }
-    if (isReset) scrollRect->SetNormalizedPosition({0, 1});
-    UpdateCellPos(ContentOffsetY());
+}
+
+bool ScroViewList::DropGoneRecords() {
+    if (lives_.size() != __tempDataInfoList.size()) Bind(std::vector<CellDataInfo*>(__tempDataInfoList));
+    std::vector<CellDataInfo*> kept;
+    kept.reserve(__tempDataInfoList.size());
+    for (size_t i = 0; i < __tempDataInfoList.size(); ++i)
+        if (!__tempDataInfoList[i] || !lives_[i].expired()) kept.push_back(__tempDataInfoList[i]);
+    if (kept.size() == __tempDataInfoList.size()) return false;
+    for (ScroViewCell* c : cellList) {
+        c->CellData = nullptr;
+        c->SetIsUse(false);
+    }
+    if (measureCell_) measureCell_->CellData = nullptr;
+    Bind(kept);
+    if (scrollRect) LayOutContent();
+    if (onRecordsGone) onRecordsGone();
+    return true;
+}
+
+bool ScroViewList::IsLive(const CellDataInfo* record) const {
+    for (size_t i = 0; i < __tempDataInfoList.size() && i < lives_.size(); ++i)
+        if (__tempDataInfoList[i] == record) return record == nullptr || !lives_[i].expired();
+    return false;
 }
 
 void ScroViewList::DireUpdate() {
     if (!EnsureScrollView()) return;
-    if (RowsGrow()) MeasureRows();
-    UpdateCellPos(ContentOffsetY());
+    if (!DropGoneRecords() && RowsGrow()) MeasureRows();
+    PlaceRows(ContentOffsetY());
 }
 
 void ScroViewList::ScrollButtom() {
     if (!EnsureScrollView()) return;
+    DropGoneRecords();
     scrollRect->SetNormalizedPosition({0, 0});
-    UpdateCellPos(ContentOffsetY());
+    PlaceRows(ContentOffsetY());
 }
 
 void ScroViewList::GetCellList(std::vector<ScroViewCell*>& templist) const {
@@ -149,6 +185,13 @@ ScroViewCell* ScroViewList::TakeCell() {
 }
 
 void ScroViewList::UpdateCellPos(float y) {
+    // Laying the content out again after a drop moves the scroll position,
+    // which comes back here with the new offset.
+    if (DropGoneRecords()) y = ContentOffsetY();
+    PlaceRows(y);
+}
+
+void ScroViewList::PlaceRows(float y) {
     for (ScroViewCell* c : cellList) c->SetIsUse(false);
     if (!_scroviewRect) return;
     const int n = static_cast<int>(__tempDataInfoList.size());

@@ -9,6 +9,7 @@
 // content's top edge at 0; the content is anchored at its top, so its offset
 // is 0 at the top and grows while the view scrolls down.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/ui/Node.h"
@@ -28,6 +29,9 @@ public:
     MyUpdateCellDelegate onUpdateDelegate;
     MyClickCellDelegate onClickDelegate;
     MyClickCellDelegate2 onClickDelegate2;  // used only when onClickDelegate is not set
+    // Called after bound records were found destroyed and dropped, so that
+    // the screen can bind the records that stand now (may be empty).
+    std::function<void()> onRecordsGone;
 
     // The template row; when not set, the list's first ScroViewCell below it,
     // or the one at templatePath (relative to the list's node).
@@ -42,6 +46,13 @@ public:
     eng::ScrollRect* scrollRect = nullptr;
     // The bound records.
     std::vector<CellDataInfo*> __tempDataInfoList;
+    // Drops the bound records that have been destroyed since they were bound
+    // and lays the rest out again; true when one was dropped. Every redraw and
+    // every tap does this first, so no row is drawn or answered from a record
+    // that is gone.
+    bool DropGoneRecords();
+    // Whether the record is bound and still alive.
+    bool IsLive(const CellDataInfo* record) const;
 
     int SpaceRow = 20;
     float CellSizeH = 0;
@@ -85,7 +96,13 @@ private:
 
     void MeasureRows();
 
+    void Bind(const std::vector<CellDataInfo*>& dataInfoList);
+    void LayOutContent();
+    void PlaceRows(float y);
+
     int scrollListener_ = 0;
+    // The life of each bound record, index for index.
+    std::vector<std::weak_ptr<const void>> lives_;
     ScroViewCell* measureCell_ = nullptr;
     // With growing rows: the top of each record's row, and one past the last.
     std::vector<float> rowTops_;

@@ -234,6 +234,27 @@ TEST_F(HouseScreen, ARowOfALastYearsHouseOnlyRedrawsTheList) {
     EXPECT_TRUE(env.Box()->IsShowIng());
 }
 
+// The year ends with the market open: last year's houses are freed under the
+// rows. A scroll then redraws the rows from this year's market, never from a
+// freed house (a random playthrough once read one there).
+TEST_F(HouseScreen, AScrollAfterTheYearsHousesWentShowsTheNewMarket) {
+    ui->Show();
+    ASSERT_TRUE(FirstRow(ui->marketdateScroList));
+    hm->YearBeginEvent();
+    ui->marketdateScroList->scrollRect->SetContentOffset({0, 200});
+    std::vector<CellDataInfo*> onSale;
+    hm->GetSellHouseList(onSale);
+    ASSERT_FALSE(onSale.empty());
+    EXPECT_EQ(ui->marketdateScroList->__tempDataInfoList, onSale);
+    int shown = 0;
+    for (ScroViewCell* c : ui->marketdateScroList->cellList) {
+        if (!c->IsUse()) continue;
+        ++shown;
+        EXPECT_NE(std::find(onSale.begin(), onSale.end(), c->CellData), onSale.end());
+    }
+    EXPECT_GT(shown, 0);
+}
+
 TEST_F(HouseScreen, ALossShowsGreenAndANegativeProfit) {
     HouseInfo* house = hm->GetHouseInfo(hm->selllist.front());
     const int64_t price = house->GetPrice();

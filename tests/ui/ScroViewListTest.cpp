@@ -295,6 +295,78 @@ TEST(ScroViewList, APressHandsOverTheRecordOrTheRowOrNothing) {
     EXPECT_EQ(eng::Audio::PlayCount("sound/Button-Low"), 2);
 }
 
+// Records freed while their list is on screen (a house gone at the year end
+// under an open house list) are dropped: a scroll, a redraw or a tap never
+// hands a freed record to the screen.
+TEST(ScroViewList, RecordsFreedWhileShownAreDroppedNotDrawnOrTapped) {
+    const std::vector<std::pair<const char*, std::function<void(ListFixture&)>>> redraws = {
+        {"scroll",
+         [](ListFixture& f) {
+             f.list->scrollRect->SetContentOffset({0, 300});
+         }},
+        {"redraw in place", [](ListFixture& f) { f.list->DireUpdate(); }},
+        {"scroll to the end", [](ListFixture& f) { f.list->ScrollButtom(); }},
+    };
+    for (const auto& [what, redraw] : redraws) {
+        SCOPED_TRACE(what);
+        ListFixture f(600, 100);
+        f.Fill(12);
+        f.list->UpdateShow(f.records, true);
+        std::vector<const CellDataInfo*> handed;
+        f.list->onUpdateDelegate = [&](ScroViewCell* c, CellDataInfo* d) {
+            handed.push_back(d);
+            c->Part("name")->Get<eng::Text>()->SetText(d->GetName());
+        };
+        const CellDataInfo* gone1 = f.owned[1].get();
+        const CellDataInfo* gone7 = f.owned[7].get();
+        f.owned[1].reset();
+        f.owned[7].reset();
+        redraw(f);
+        ASSERT_FALSE(handed.empty());
+        for (const CellDataInfo* d : handed) {
+            EXPECT_NE(d, gone1);
+            EXPECT_NE(d, gone7);
+        }
+        ASSERT_EQ(f.list->__tempDataInfoList.size(), 10u);
+        EXPECT_EQ(f.list->__tempDataInfoList[1], f.records[2]);
+        // The content shrank with the list: ten rows of 120 and the top margin.
+        EXPECT_FLOAT_EQ(f.content->Height(), 10 * 120 + 15);
+        for (ScroViewCell* c : f.list->cellList) {
+            if (c->IsUse()) { EXPECT_TRUE(f.list->IsLive(c->CellData)); }
+        }
+    }
+
+    // A tap on a row still showing a record freed since the last redraw
+    // reaches no callback and redraws the list without it.
+    ListFixture f(600, 100);
+    f.Fill(5);
+    f.list->UpdateShow(f.records, true);
+    int taps = 0;
+    f.list->onClickDelegate = [&](CellDataInfo*, int) { ++taps; };
+    ScroViewCell* row2 = f.list->cellList[2];
+    ASSERT_EQ(row2->CellData, f.records[2]);
+    f.owned[2].reset();
+    row2->Part(".")->Get<eng::Button>()->Click();
+    EXPECT_EQ(taps, 0);
+    ASSERT_EQ(f.list->__tempDataInfoList.size(), 4u);
+    EXPECT_EQ(f.Shown().size(), 4u);
+    // A live row's tap still arrives.
+    f.list->cellList[0]->Part(".")->Get<eng::Button>()->Click();
+    EXPECT_EQ(taps, 1);
+}
+
+// A record's copy has a life of its own: freeing the original drops the
+// original's rows only.
+TEST(ScroViewList, ACopiedRecordOutlivesItsOriginal) {
+    auto original = std::make_unique<NamedRecord>("a");
+    std::weak_ptr<const void> life = original->Life();
+    NamedRecord copy = *original;
+    std::weak_ptr<const void> copyLife = copy.Life();
+    original.reset();
+    EXPECT_TRUE(life.expired());
+    EXPECT_FALSE(copyLife.expired());
+}
+
 TEST(ScroViewCell, ButtonListsParse) {
     std::vector<std::pair<std::string, int>> out;
     EXPECT_TRUE(ScroViewCell::ParseButtonTypes(" sel:0, panel/detail:12 ,.:1", out));
