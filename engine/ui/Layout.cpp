@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Xml.h"
 #include "engine/ui/PressActions.h"
 #include "engine/ui/Widgets.h"
 

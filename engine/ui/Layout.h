@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Xml.h"
+#include "engine/XmlFwd.h"
 #include "engine/ui/Node.h"
 #include "engine/ui/Types.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A manager whose state is one section of the game file.
 #include <string>
-#include "engine/Xml.h"
+#include "engine/XmlFwd.h"
 
 class IDataManager {
 public:

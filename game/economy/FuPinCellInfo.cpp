@@ -3,6 +3,7 @@
 #include "core/SaveFormatError.h"
 #include "economy/SheChiPinManager.h"
 #include "engine/Format.h"
+#include "engine/Xml.h"
 
 const FuPinStruct& FuPinCellInfo::GetFuPinStruct(int nid) { return SheChiPinManager::GetFuPinInfo(nid); }
 

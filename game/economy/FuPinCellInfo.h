@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/TempData.h"
-#include "engine/Xml.h"
+#include "engine/XmlFwd.h"
 #include "core/CellDataInfo.h"
 #include "economy/FuPinStruct.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Xml.h"
+#include "engine/XmlFwd.h"
 #include "core/CellDataInfo.h"
 
 enum HouseType : int32_t {

@@ -9,6 +9,7 @@
 #include "core/SaveFormatError.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
+#include "engine/Xml.h"
 #include "people/PeopleInfo.h"
 
 const std::vector<HouseTempInfo>& HouseManager::houseTempInfo_arr() {

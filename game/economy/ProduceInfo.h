@@ -7,7 +7,7 @@
 #include "core/TempData.h"
 #include "economy/ProduceTempInfo.h"
 #include "economy/ProduceType.h"
-#include "engine/Xml.h"
+#include "engine/XmlFwd.h"
 
 class ProduceInfo : public CellDataInfo {
 public:

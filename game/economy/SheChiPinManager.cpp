@@ -10,6 +10,7 @@
 #include "economy/SheChiPinCellInfo.h"
 #include "economy/WorkManager.h"
 #include "engine/Format.h"
+#include "engine/Xml.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 

@@ -13,7 +13,7 @@
 #include "economy/ProduceTempInfo.h"
 #include "economy/ProduceTermInfo.h"
 #include "economy/SheChiPinStruct.h"
-#include "engine/Xml.h"
+#include "engine/XmlFwd.h"
 #include "core/IdOrderedMap.h"
 
 class CellDataInfo;

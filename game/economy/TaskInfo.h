@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/TempData.h"
-#include "engine/Xml.h"
+#include "engine/XmlFwd.h"
 #include "core/CellDataInfo.h"
 
 enum TaskType : int32_t {

@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
+#include "engine/Xml.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Xml.h"
+#include "engine/XmlFwd.h"
 
 enum EventPriority : int {
     very_low = 0,

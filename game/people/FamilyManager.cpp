@@ -16,6 +16,7 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Xml.h"
 #include "events/GameEventManager.h"
 #include "names/PeopleName.h"
 #include "people/GeneInfo.h"

@@ -12,6 +12,7 @@
 #include "engine/Clock.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/Xml.h"
 #include "people/ChengHuUI.h"
 
 PeopleManager::PeopleManager() = default;

@@ -6,6 +6,7 @@
 #include "core/DataEnum.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/Xml.h"
 #include "engine/ui/Layout.h"
 #include "people/PeopleInfo.h"
 #include "ui/RadarMap.h"

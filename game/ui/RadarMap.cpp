@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Xml.h"
 #include "engine/ui/Layout.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "core/RecordManager.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/Xml.h"
 #include "engine/ui/Layout.h"
 
 ReportList::~ReportList() {

@@ -5,6 +5,7 @@
 
 #include "core/MusicManager.h"
 #include "engine/Log.h"
+#include "engine/Xml.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
 #include "ui/ScroViewList.h"

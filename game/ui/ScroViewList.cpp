@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/Xml.h"
 #include "engine/ui/Layout.h"
 
 ScroViewList::~ScroViewList() {

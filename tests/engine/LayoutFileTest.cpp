@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "engine/Xml.h"
 #include "engine/ui/Layout.h"
 #include "app/SampleScreen.h"
 #include "support/TestDriver.h"
