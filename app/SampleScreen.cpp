@@ -4,8 +4,12 @@
 #include <memory>
 
 #include "engine/Format.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/MeshGraphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace eng {
 

@@ -12,7 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/ScrollRect.h"
 #include "people/ZuPuUI.h"
 #include "ui/UIScrollViewNode.h"
 

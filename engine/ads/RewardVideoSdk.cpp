@@ -9,8 +9,10 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/Settings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace eng::ads {
 

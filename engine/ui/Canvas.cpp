@@ -5,8 +5,11 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/KeyListener.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 
 namespace eng {
 

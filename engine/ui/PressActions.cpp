@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Layout.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Selectable.h"
 
 namespace eng {
 

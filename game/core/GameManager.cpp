@@ -13,7 +13,7 @@
 #include "engine/Clock.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "economy/HouseManager.h"
 #include "economy/SheChiPinManager.h"
 #include "economy/WorkManager.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Node.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "ui/FlyUI.h"
 #include "ui/FuncUI.h"
 #include "ui/LayoutWidgets.h"

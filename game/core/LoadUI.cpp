@@ -16,7 +16,8 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/ui/Node.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "ui/PopBoxUI.h"
 
 LoadUI::LoadUI(eng::Node* root) : ScreenBase(root, "load") {

@@ -14,7 +14,6 @@
 #include "engine/Format.h"
 #include "engine/Scheduler.h"
 #include "engine/ui/Node.h"
-#include "engine/ui/Widgets.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
 #include "people/GeneInfo.h"

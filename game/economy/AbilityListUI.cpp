@@ -2,7 +2,7 @@
 
 #include "core/GameContext.h"
 #include "core/LgManager.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "people/PeopleInfo.h"
 #include "school/SchoolInfo.h"
 #include "school/SchoolLearnInfo.h"

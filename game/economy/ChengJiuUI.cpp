@@ -8,7 +8,7 @@
 #include "economy/ChengJiuManager.h"
 #include "economy/GoalRow.h"
 #include "engine/Format.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "ui/ScroViewList.h"
 
 ChengJiuUI::ChengJiuUI(eng::Node* root) : ScreenBase(root, LayoutFile) {

@@ -11,7 +11,7 @@
 #include "economy/FuPinCellInfo.h"
 #include "economy/SheChiPinManager.h"
 #include "engine/Format.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 #include "people/PeopleScreenKit.h"

@@ -4,7 +4,7 @@
 
 #include "core/LgManager.h"
 #include "engine/Format.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Slider.h"
 #include "ui/ScroViewCell.h"
 
 float GoalRow::BarValue(int64_t cur, int64_t max) {

@@ -13,7 +13,7 @@
 #include "economy/SkillInfo.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Image.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 #include "ui/PopBoxUI.h"

@@ -9,7 +9,7 @@
 #include "economy/TaskManager.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "ui/ScroViewList.h"
 
 namespace {

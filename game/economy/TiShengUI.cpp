@@ -11,7 +11,7 @@
 #include "economy/TiShengManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "people/ChengHuUI.h"
 #include "people/GuanXIUI.h"
 #include "people/PeopleInfo.h"

@@ -11,7 +11,7 @@
 #include "economy/WorkInfo.h"
 #include "economy/WorkManager.h"
 #include "economy/WorkUI.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "people/GuanXIUI.h"
 #include "people/PeopleInfo.h"
 

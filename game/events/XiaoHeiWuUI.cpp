@@ -6,7 +6,7 @@
 #include "core/ScreenRegistry.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "events/EventHelpers.h"
 #include "events/XiaoHeiWuInfo.h"
 #include "events/XiaoHeiWuManager.h"

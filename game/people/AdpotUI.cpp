@@ -12,7 +12,7 @@
 #include "economy/SheChiPinManager.h"
 #include "engine/Format.h"
 #include "engine/Random.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "names/PeopleName.h"
 #include "people/FamilyManager.h"
 #include "people/PeoPleListUI.h"

@@ -2,7 +2,7 @@
 
 #include "core/GameContext.h"
 #include "engine/ui/Node.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "people/FamilyManager.h"

@@ -4,7 +4,8 @@
 
 #include "core/GameManager.h"
 #include "core/ScreenRegistry.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "people/PeoPleListUI.h"
 #include "people/PeopleInfo.h"
 #include "people/PeopleScreenKit.h"

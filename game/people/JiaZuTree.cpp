@@ -5,7 +5,8 @@
 
 #include "core/CommonData.h"
 #include "core/GameContext.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "people/FamilyManager.h"
 #include "people/HeadNode.h"
 #include "people/JiaZuCellInfo.h"

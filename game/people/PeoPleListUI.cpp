@@ -5,7 +5,7 @@
 #include "core/LgManager.h"
 #include "core/ScreenRegistry.h"
 #include "engine/Format.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "people/GuanXIUI.h"
 #include "people/InputNameUI.h"
 #include "people/PeopleInfo.h"

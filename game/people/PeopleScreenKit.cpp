@@ -6,7 +6,8 @@
 #include "economy/ChengJiuManager.h"
 #include "economy/TaskManager.h"
 #include "engine/ui/Node.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "people/PeopleInfo.h"
 
 namespace PeopleScreenKit {

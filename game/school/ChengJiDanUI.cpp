@@ -14,7 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/ui/Node.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 #include "school/KaoShiManager.h"

@@ -12,7 +12,7 @@
 #include "engine/Format.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Node.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "people/FamilyManager.h"
 #include "ui/LogUI.h"
 #include "ui/PopBoxUI.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Scheduler.h"
 #include "engine/ui/Node.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 
 LogUI::LogUI() : ScreenBase(nullptr, "log") {}
 

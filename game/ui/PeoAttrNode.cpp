@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Xml.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "people/PeopleInfo.h"
 #include "ui/RadarMap.h"
 

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "core/PeoAttr.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Node.h"
 
+namespace eng {
+class Text;
+}  // namespace eng
 class RadarMap;
 class PeopleInfo;
 

@@ -7,9 +7,11 @@
 #include "core/MusicManager.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Node.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 
 PopBoxUI::PopBoxUI() : ScreenBase(nullptr, "popbox") {}
 PopBoxUI::~PopBoxUI() = default;

@@ -5,7 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/ui/Widgets.h"
+#include "engine/ui/MeshGraphic.h"
+#include "engine/ui/VertexHelper.h"
 
 // A colour with float channels 0..1, as the chart's settings are written.
 struct RadarColor {

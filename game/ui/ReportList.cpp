@@ -9,6 +9,9 @@
 #include "engine/Log.h"
 #include "engine/Xml.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 ReportList::~ReportList() {
     // The scroll view lives on the same node; its listener only captures this

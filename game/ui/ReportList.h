@@ -15,7 +15,11 @@
 
 #include "core/ShowTextInfo.h"
 #include "engine/ui/Node.h"
-#include "engine/ui/Widgets.h"
+
+namespace eng {
+class ScrollRect;
+class Text;
+}  // namespace eng
 
 class ReportList : public eng::Component {
 public:

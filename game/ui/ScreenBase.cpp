@@ -2,8 +2,8 @@
 
 #include "core/GameManager.h"
 #include "core/MusicManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Widgets.h"
 #include "ui/ScroViewCell.h"
 #include "ui/ScroViewList.h"
 

@@ -6,8 +6,9 @@
 #include "core/MusicManager.h"
 #include "engine/Log.h"
 #include "engine/Xml.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "ui/ScroViewList.h"
 
 void ScroViewCell::SetIsUse(bool use) {

@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/Xml.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/ScrollRect.h"
 
 ScroViewList::~ScroViewList() {
     // The scroll view lives on the same node and may already be gone; the

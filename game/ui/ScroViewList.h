@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "engine/ui/Node.h"
-#include "engine/ui/Widgets.h"
 #include "core/CellDataInfo.h"
 #include "ui/ScroViewCell.h"
+
+namespace eng {
+class ScrollRect;
+}  // namespace eng
 
 using MyUpdateCellDelegate = std::function<void(ScroViewCell* cell, CellDataInfo* dateInfo)>;
 using MyClickCellDelegate = std::function<void(CellDataInfo* dateInfo, int type)>;

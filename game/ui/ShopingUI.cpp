@@ -12,7 +12,6 @@
 #include "economy/SheChiPingUI.h"
 #include "economy/TiShengUI.h"
 #include "engine/ui/Node.h"
-#include "engine/ui/Widgets.h"
 #include "people/AdpotUI.h"
 #include "people/FamilyManager.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/Widgets.h"
+#include "engine/ui/ScrollRect.h"
 #include "people/JiaZuTree.h"
 
 eng::ScrollRect* UIScrollViewNode::GetScrollRect() {

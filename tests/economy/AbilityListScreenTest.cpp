@@ -10,7 +10,7 @@
 #include "economy/AbilityListUI.h"
 #include "economy/WorkInfo.h"
 #include "economy/WorkUI.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 #include "school/SchoolInfo.h"

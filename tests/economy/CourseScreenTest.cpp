@@ -11,7 +11,7 @@
 #include "economy/TiShengUI.h"
 #include "economy/WorkBoxUI.h"
 #include "economy/WorkInfo.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "people/FamilyManager.h"
 #include "people/PeopleInfo.h"
 #include "support/ScriptedRandom.h"

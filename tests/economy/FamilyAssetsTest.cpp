@@ -17,6 +17,7 @@
 #include "economy/SheChiPingUI.h"
 #include "engine/Resources.h"
 #include "engine/Xml.h"
+#include "engine/ui/Text.h"
 #include "people/FamilyManager.h"
 #include "support/ScriptedRandom.h"
 #include "ui/ShellTestEnv.h"

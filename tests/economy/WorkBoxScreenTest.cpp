@@ -9,7 +9,7 @@
 #include "economy/WorkBoxUI.h"
 #include "economy/WorkInfo.h"
 #include "economy/WorkManager.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "people/GuanXIUI.h"
 #include "people/PeopleInfo.h"
 #include "ui/ShellTestEnv.h"

@@ -4,8 +4,9 @@
 #include "engine/Scheduler.h"
 #include "engine/Settings.h"
 #include "engine/ads/RewardVideoSdk.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "support/TestDriver.h"
-#include "engine/ui/Widgets.h"
 
 namespace {
 

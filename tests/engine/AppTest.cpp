@@ -15,8 +15,8 @@
 #include "engine/Log.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "app/SampleScreen.h"
-#include "engine/ui/Widgets.h"
 
 namespace {
 

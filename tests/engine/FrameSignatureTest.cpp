@@ -8,8 +8,9 @@
 #include "engine/render/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FrameSignature.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "app/SampleScreen.h"
-#include "engine/ui/Widgets.h"
 
 namespace {
 

@@ -2,9 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "support/TestDriver.h"
-#include "engine/ui/Widgets.h"
 
 namespace {
 

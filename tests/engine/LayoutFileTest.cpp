@@ -3,10 +3,17 @@
 
 #include "engine/Log.h"
 #include "engine/Xml.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "app/SampleScreen.h"
 #include "support/TestDriver.h"
-#include "engine/ui/Widgets.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/render/Pictures.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Image.h"
 #include "support/ScratchFolder.h"
 
 namespace {

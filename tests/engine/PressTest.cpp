@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/KeyListener.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PressActions.h"
+#include "engine/ui/Text.h"
 #include "support/TestDriver.h"
-#include "engine/ui/Widgets.h"
 
 namespace {
 

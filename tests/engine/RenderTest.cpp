@@ -10,10 +10,10 @@
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "app/SampleScreen.h"
 #include "support/ScratchFolder.h"
 #include "support/TestDriver.h"
-#include "engine/ui/Widgets.h"
 
 namespace {
 

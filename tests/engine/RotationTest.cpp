@@ -12,9 +12,10 @@
 #include "engine/Resources.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "support/TestDriver.h"
-#include "engine/ui/Widgets.h"
 #include "support/ScratchFolder.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "events/MiniGameWorld.h"
 #include "core/CommonData.h"
 #include "engine/Random.h"
+#include "engine/ui/Image.h"
 #include "support/ScriptedRandom.h"
 
 namespace {

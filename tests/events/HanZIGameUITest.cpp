@@ -7,6 +7,7 @@
 
 #include "core/LgManager.h"
 #include "engine/render/Font.h"
+#include "engine/ui/Image.h"
 #include "events/MiniGameWorld.h"
 #include "support/ScriptedRandom.h"
 

@@ -20,7 +20,6 @@
 #include "engine/ads/RewardVideoSdk.h"
 #include "engine/ui/Layout.h"
 #include "support/TestDriver.h"
-#include "engine/ui/Widgets.h"
 #include "events/XiaoHeiWuUI.h"
 #include "events/minigames/CarGameUI.h"
 #include "events/minigames/GameResultUI.h"

@@ -7,6 +7,7 @@
 #include "core/LgManager.h"
 #include "core/RecordManager.h"
 #include "engine/Format.h"
+#include "engine/ui/Text.h"
 #include "events/GameEventManager.h"
 #include "events/KnightSolver.h"
 #include "events/MiniGameWorld.h"

@@ -12,7 +12,7 @@
 #include "events/XiaoHeiWuInfo.h"
 #include "economy/ProduceInfo.h"
 #include "economy/SheChiPinManager.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "names/PeopleName.h"
 #include "people/AdpotUI.h"
 #include "people/GeneInfo.h"

@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "TreeFamily.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "people/HeadNode.h"
 #include "people/JiaZuCellInfo.h"
 #include "people/ZuPuUI.h"

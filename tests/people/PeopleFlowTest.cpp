@@ -11,6 +11,7 @@
 #include "ShellFamily.h"
 #include "core/ScreenRegistry.h"
 #include "engine/Random.h"
+#include "engine/ui/ScrollRect.h"
 #include "people/FamilyManager.h"
 #include "people/FriendUI.h"
 #include "people/GuanXIUI.h"

@@ -6,6 +6,8 @@
 
 #include "ShellFamily.h"
 #include "core/ScreenRegistry.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "people/FamilyManager.h"
 #include "support/ScriptedRandom.h"
 #include "people/ChengHuUI.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFamily.h"
+#include "engine/ui/Text.h"
 #include "people/HeadNode.h"
 #include "people/ZuPuUI.h"
 #include "ui/FlyUI.h"

@@ -6,6 +6,7 @@
 #include "core/LgManager.h"
 #include "core/ScreenRegistry.h"
 #include "engine/Format.h"
+#include "engine/ui/Toggle.h"
 #include "school/KaoShiInfo.h"
 #include "school/KaoShiManager.h"
 #include "ui/PopBoxUI.h"

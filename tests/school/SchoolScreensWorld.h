@@ -116,8 +116,8 @@ struct SchoolScreensWorld : SchoolWorld {
 }  // namespace schooltest
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "support/TestDriver.h"
-#include "engine/ui/Widgets.h"
 
 namespace schooltest {
 

@@ -24,9 +24,11 @@
 #include "core/ScreenRegistry.h"
 #include "engine/Random.h"
 #include "engine/ads/RewardVideoSdk.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Node.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Toggle.h"
 #include "support/PersonInvariants.h"
 #include "ui/ShellTestEnv.h"
 

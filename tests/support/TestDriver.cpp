@@ -7,7 +7,12 @@
 #include "engine/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace eng {
 

@@ -8,6 +8,8 @@
 #include "core/ScreenRegistry.h"
 #include "events/XiaoHeiWuInfo.h"
 #include "economy/TaskInfo.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "people/JiChengSelPeoUI.h"
 #include "people/YiChanConfigUI.h"
 #include "ui/SetUI.h"

@@ -73,8 +73,8 @@ TEST_F(LogUITest, DestroyedToastLeavesNoPendingHide) {
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/Node.h"
+#include "engine/ui/Text.h"
 #include "support/TestDriver.h"
-#include "engine/ui/Widgets.h"
 
 TEST(LogUILayoutTest, DrawsOnItsLayout) {
     eng::TestDriver t;

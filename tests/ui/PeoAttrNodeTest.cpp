@@ -3,8 +3,9 @@
 
 #include <string>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/TestDriver.h"
-#include "engine/ui/Widgets.h"
 #include "people/PeopleInfo.h"
 #include "ui/PeoAttrNode.h"
 #include "ui/RadarMap.h"

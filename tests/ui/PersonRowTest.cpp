@@ -8,6 +8,7 @@
 
 #include "ShellTestEnv.h"
 #include "core/NewLifeUI.h"
+#include "engine/ui/Text.h"
 #include "ui/ScroViewCell.h"
 #include "ui/ScroViewList.h"
 

@@ -8,6 +8,8 @@
 #include "core/GameManager.h"
 #include "core/LgManager.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
 #include "ui/PopBoxUI.h"
 
 namespace {
@@ -155,8 +157,8 @@ TEST(PopBoxUITest, DateIsTheGameDayWithoutZeroFill) {
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/Node.h"
+#include "engine/ui/Text.h"
 #include "support/TestDriver.h"
-#include "engine/ui/Widgets.h"
 
 TEST(PopBoxUITest, DrawsOnItsLayoutAndItsButtonsPressThroughTheScene) {
     eng::TestDriver t;

@@ -11,8 +11,10 @@
 #include "core/RecordManager.h"
 #include "engine/Log.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "support/TestDriver.h"
-#include "engine/ui/Widgets.h"
 #include "ui/ReportList.h"
 
 namespace {

@@ -11,12 +11,15 @@
 #include "core/MusicManager.h"
 #include "engine/Audio.h"
 #include "engine/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "support/TestDriver.h"
-#include "engine/ui/Widgets.h"
 #include "core/CellDataInfo.h"
 #include "ui/ScroViewList.h"
 #include "ui/ScroViewCell.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 namespace {
 

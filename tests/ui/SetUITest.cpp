@@ -5,6 +5,7 @@
 #include "core/LgManager.h"
 #include "core/MusicManager.h"
 #include "core/RecordManager.h"
+#include "engine/ui/Toggle.h"
 #include "ui/FlyUI.h"
 #include "ui/SetUI.h"
 

@@ -31,7 +31,6 @@
 #include "engine/ads/RewardVideoSdk.h"
 #include "engine/Format.h"
 #include "support/TestDriver.h"
-#include "engine/ui/Widgets.h"
 #include "people/FamilyManager.h"
 #include "people/PeoPleListUI.h"
 #include "people/PeopleInfo.h"

@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "ui/LayoutWidgets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "support/TestDriver.h"
-#include "engine/ui/Widgets.h"
 #include "core/CellDataInfo.h"
 #include "ui/ScroViewList.h"
 

@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/RecordManager.h"
 #include "engine/Format.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/FuncUI.h"
 #include "ui/ReportList.h"
 

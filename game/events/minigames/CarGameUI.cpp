@@ -5,9 +5,10 @@
 #include "core/CommonData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/KeyListener.h"
 #include "engine/ui/PressActions.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 
 namespace {
 const eng::Color kArrowDown(0, 200, 221, 255);

@@ -1,6 +1,6 @@
 #include "events/minigames/CarNode.h"
 
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Image.h"
 
 void CarNode::SetCarState(::CarState state) {
     CarState = state;

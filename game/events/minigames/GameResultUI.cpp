@@ -1,7 +1,7 @@
 #include "events/minigames/GameResultUI.h"
 
 #include "core/MusicManager.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 
 GameResultUI::GameResultUI(eng::Node* root) : ScreenBase(root, LayoutFile) {
     result_sure = Part("panel/result_sure");

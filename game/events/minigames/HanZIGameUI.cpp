@@ -5,7 +5,10 @@
 
 #include "core/LgManager.h"
 #include "engine/Random.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/Text.h"
 #include "events/minigames/GameResultUI.h"
 
 HanZIGameUI::HanZIGameUI(eng::Node* root) : TimedMiniGame(root, LayoutFile) {

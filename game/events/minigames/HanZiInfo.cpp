@@ -1,7 +1,8 @@
 #include "events/minigames/HanZiInfo.h"
 
 #include "core/MusicManager.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 void HanZiInfo::ClickEvent() {
     if (!IsCanClick) return;

@@ -11,7 +11,9 @@
 #include "economy/TaskManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/LayoutPass.h"
 #include "events/minigames/GameResultUI.h"
 #include "people/PeopleInfo.h"
 

@@ -1,7 +1,7 @@
 #include "events/minigames/TaoTuoInfo.h"
 
 #include "core/MusicManager.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Image.h"
 
 void TaoTuoInfo::ClickEvent() {
     if (CellType == Type_start || CellType == Type_null) return;

@@ -3,7 +3,7 @@
 #include "core/CommonData.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "engine/ui/Widgets.h"
+#include "engine/ui/Text.h"
 #include "events/minigames/GameResultUI.h"
 
 TimedMiniGame::TimedMiniGame(eng::Node* root, std::string layoutName) : MiniGamePanel(root, std::move(layoutName)) {
