@@ -11,6 +11,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace eng {
 
@@ -61,6 +62,10 @@ public:
     void ClearCaches();
     SDL_Renderer* Raw() const;
     bool LoadsSprites() const override { return true; }
+    // In software, whether fills and unscaled copies are drawn straight
+    // into the target's pixels (false: every call through SDL, which draws
+    // the same pixels slower; for comparing the two).
+    bool drawsPixels = true;
     struct Impl;
 
 protected:
@@ -79,6 +84,8 @@ private:
     // The four corners of the pixel box (x0, y0)-(x1, y1) from the cached
     // circle of radius R (a ring of that width when ring > 0).
     void CopyCorners(int x0, int y0, int x1, int y1, int R, int ring, Color c);
+    // Fills the rectangles (in pixels, as the renderer takes them).
+    void FillRects(const SDL_Rect* rects, int n, Color c);
     // Fills the gathered rows in the colour and forgets them.
     void FillSpans(Color c);
     std::unique_ptr<Impl> impl_;

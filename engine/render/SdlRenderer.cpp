@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftPixels.h"
 
 namespace eng {
 
@@ -25,9 +26,23 @@ void Renderer::RenderFrame(Canvas& canvas, Color background) {
     covered_ = false;
 }
 
+// A picture made once and kept: in software its pixels, drawn straight into
+// the target, the texture made only when SDL must draw it; otherwise the
+// texture alone.
+struct Piece {
+    SDL_Texture* tex = nullptr;
+    SDL_Surface* pixels = nullptr;
+    void Free() {
+        if (tex) SDL_DestroyTexture(tex);
+        if (pixels) SDL_FreeSurface(pixels);
+        tex = nullptr;
+        pixels = nullptr;
+    }
+};
+
 // A run of text (one colour, one line, no gap) rendered once and kept.
 struct RunTex {
-    SDL_Texture* tex = nullptr;
+    Piece piece;
     int w = 0, h = 0;
     uint64_t lastUsed = 0;
 };
@@ -56,7 +71,7 @@ struct SdlRenderer::Impl {
     bool software = false;
     // Corner pieces by radius, ring width (0: a filled corner) and colour:
     // one texture of the whole circle, a quarter of it a corner.
-    std::unordered_map<uint64_t, SDL_Texture*> corners;
+    std::unordered_map<uint64_t, Piece> corners;
     // Tiles of one translucent colour, copied over a large blended fill.
     std::unordered_map<uint32_t, SDL_Texture*> tiles;
 
@@ -65,9 +80,13 @@ struct SdlRenderer::Impl {
         if (r) SDL_DestroyRenderer(r);
         if (surface) SDL_FreeSurface(surface);
     }
+    // Fills and copies drawn straight into the software target's pixels.
+    SoftPixels soft;
+    SDL_Surface* target = nullptr;  // this frame's, when drawn straight into
+    bool direct = false;
+
     void Clear() {
-        for (auto& [k, g] : runs)
-            if (g.tex) SDL_DestroyTexture(g.tex);
+        for (auto& [k, g] : runs) g.piece.Free();
         runs.clear();
         for (auto& [k, t] : sprites)
             if (t) SDL_DestroyTexture(t);
@@ -75,15 +94,43 @@ struct SdlRenderer::Impl {
         ClearShapes();
     }
     void ClearShapes() {
-        for (auto& [k, t] : corners)
-            if (t) SDL_DestroyTexture(t);
+        for (auto& [k, t] : corners) t.Free();
         corners.clear();
         for (auto& [k, t] : tiles)
             if (t) SDL_DestroyTexture(t);
         tiles.clear();
     }
-    SDL_Texture* Corner(int radius, int ring, Color c);
+    Piece* Corner(int radius, int ring, Color c);
     SDL_Texture* Tile(Color c);
+    // Keeps a picture made for drawing: its pixels in software, else its texture.
+    Piece Keep(SDL_Surface* s) const {
+        Piece p;
+        if (!s) return p;
+        if (software) {
+            p.pixels = s;
+            return p;
+        }
+        p.tex = SDL_CreateTextureFromSurface(r, s);
+        SDL_FreeSurface(s);
+        if (p.tex) SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
+        return p;
+    }
+    // The texture SDL draws the piece with, made at its first need.
+    SDL_Texture* Texture(Piece& p) const {
+        if (!p.tex && p.pixels) {
+            p.tex = SDL_CreateTextureFromSurface(r, p.pixels);
+            if (p.tex) SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
+        }
+        return p.tex;
+    }
+    // Whether this call may draw straight into the pixels (what SDL still
+    // holds queued drawn first).
+    bool Direct() {
+        if (!direct) return false;
+        SDL_RenderFlush(r);
+        return true;
+    }
+    uint32_t Pixel(Color c) const { return SDL_MapRGBA(target->format, c.r, c.g, c.b, c.a); }
 };
 
 static uint32_t Packed(Color c) {
@@ -93,12 +140,12 @@ static uint32_t Packed(Color c) {
 // The circle of the radius in a square of twice its side, each pixel's alpha
 // its share of the disc (or of the ring `ring` pixels wide inside its rim),
 // with a one-pixel soft edge.
-SDL_Texture* SdlRenderer::Impl::Corner(int R, int ring, Color c) {
+Piece* SdlRenderer::Impl::Corner(int R, int ring, Color c) {
     const uint64_t cornerKey = static_cast<uint64_t>(R) << 48 | static_cast<uint64_t>(ring) << 32 | Packed(c);
-    if (auto it = corners.find(cornerKey); it != corners.end()) return it->second;
+    if (auto it = corners.find(cornerKey); it != corners.end()) return &it->second;
     // A bounded cache: the game uses a handful of radii and colours.
     if (corners.size() > 512) ClearShapes();
-    SDL_Texture* tex = nullptr;
+    Piece piece;
     if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2 * R, 2 * R, 32, SDL_PIXELFORMAT_ARGB8888)) {
         const float fr = static_cast<float>(R), inner = static_cast<float>(R - ring);
         for (int y = 0; y < 2 * R; ++y) {
@@ -112,12 +159,9 @@ SDL_Texture* SdlRenderer::Impl::Corner(int R, int ring, Color c) {
                 row[x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, a);
             }
         }
-        tex = SDL_CreateTextureFromSurface(r, s);
-        SDL_FreeSurface(s);
-        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        piece = Keep(s);
     }
-    corners[cornerKey] = tex;
-    return tex;
+    return &(corners[cornerKey] = piece);
 }
 
 // A tile without an alpha channel, blended by its alpha modulation: the
@@ -211,7 +255,7 @@ void SdlRenderer::BeginFrame(Color bg) {
     if (impl_->runs.size() > 4000) {
         for (auto it = impl_->runs.begin(); it != impl_->runs.end();) {
             if (it->second.lastUsed + 120 < impl_->frame) {
-                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                it->second.piece.Free();
                 it = impl_->runs.erase(it);
             } else {
                 ++it;
@@ -220,7 +264,28 @@ void SdlRenderer::BeginFrame(Color bg) {
     }
     impl_->clips.clear();
     SDL_RenderSetClipRect(impl_->r, nullptr);
+    // The software target this frame: the offscreen surface or the window's,
+    // which the renderer draws into.
+    SDL_Surface* target = nullptr;
+    if (impl_->software && drawsPixels) {
+        if (impl_->surface) {
+            target = impl_->surface;
+        } else if (impl_->window) {
+            target = SDL_GetWindowSurface(impl_->window);
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(impl_->r, &w, &h);
+            if (target && (target->w != w || target->h != h)) target = nullptr;
+        }
+    }
+    impl_->soft.SetTarget(target);
+    impl_->direct = impl_->soft.Active();
+    impl_->target = impl_->direct ? target : nullptr;
     if (covered_) return;
+    if (impl_->Direct()) {
+        const SDL_Rect all{0, 0, Width(), Height()};
+        impl_->soft.Fill(&all, 1, impl_->Pixel(bg));
+        return;
+    }
     SDL_SetRenderDrawColor(impl_->r, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(impl_->r);
 }
@@ -264,6 +329,11 @@ static SDL_FRect ToPx(const Rect& r, float ppu, float th) {
     return {r.x * ppu, th - (r.y + r.h) * ppu, r.w * ppu, r.h * ppu};
 }
 
+// A fill's rectangle in whole pixels as the software renderer cuts it.
+static SDL_Rect CutAsRenderer(const SDL_FRect& f) {
+    return {static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w), static_cast<int>(f.h)};
+}
+
 // Opaque fills need no blending (much faster in software).
 static void SetFill(SDL_Renderer* r, Color c) {
     SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -277,6 +347,11 @@ void SdlRenderer::DoFillRect(const Rect& r, Color c) {
         // The software renderer blends a fill pixel by pixel; copying tiles
         // of the colour takes its fast blending path instead. The fill is cut
         // to whole pixels as the renderer cuts it.
+        if (impl_->Direct()) {
+            const SDL_Rect cut = CutAsRenderer(f);
+            impl_->soft.Dim(cut, Packed(c) >> 8, c.a);
+            return;
+        }
         if (SDL_Texture* tile = impl_->Tile(c)) {
             const int x0 = static_cast<int>(f.x), y0 = static_cast<int>(f.y);
             const int x1 = x0 + static_cast<int>(f.w), y1 = y0 + static_cast<int>(f.h);
@@ -289,15 +364,26 @@ void SdlRenderer::DoFillRect(const Rect& r, Color c) {
             return;
         }
     }
+    if (c.a == 255 && impl_->Direct()) {
+        const SDL_Rect cut = CutAsRenderer(f);
+        impl_->soft.Fill(&cut, 1, impl_->Pixel(c));
+        return;
+    }
     SetFill(impl_->r, c);
     SDL_RenderFillRectF(impl_->r, &f);
 }
 
 void SdlRenderer::CopyCorners(int x0, int y0, int x1, int y1, int R, int ring, Color c) {
-    SDL_Texture* tex = impl_->Corner(R, ring, c);
-    if (!tex) return;
+    Piece* corner = impl_->Corner(R, ring, c);
+    if (!corner) return;
     const SDL_Rect src[4] = {{0, 0, R, R}, {R, 0, R, R}, {R, R, R, R}, {0, R, R, R}};
     const SDL_Rect dst[4] = {{x0, y0, R, R}, {x1 - R, y0, R, R}, {x1 - R, y1 - R, R, R}, {x0, y1 - R, R, R}};
+    if (corner->pixels && impl_->Direct()) {
+        for (int i = 0; i < 4; ++i) impl_->soft.Blend(corner->pixels, src[i], dst[i].x, dst[i].y);
+        return;
+    }
+    SDL_Texture* tex = impl_->Texture(*corner);
+    if (!tex) return;
     for (int i = 0; i < 4; ++i) SDL_RenderCopy(impl_->r, tex, &src[i], &dst[i]);
 }
 
@@ -353,11 +439,10 @@ void SdlRenderer::DoFillRoundRect(const Rect& r, float radius, Color c) {
     int R = static_cast<int>(std::lround(std::min(radius * ppu_, std::min(x1 - x0, y1 - y0) / 2.0f)));
     if (R < 2) { DoFillRect(r, c); return; }
     ++drawCalls;
-    SetFill(impl_->r, c);
     SDL_Rect rects[3] = {{x0 + R, y0, x1 - x0 - 2 * R, y1 - y0},
                          {x0, y0 + R, R, y1 - y0 - 2 * R},
                          {x1 - R, y0 + R, R, y1 - y0 - 2 * R}};
-    SDL_RenderFillRects(impl_->r, rects, 3);
+    FillRects(rects, 3, c);
     if (impl_->software) {
         CopyCorners(x0, y0, x1, y1, R, 0, c);
         return;
@@ -382,7 +467,6 @@ void SdlRenderer::DoStrokeRoundRect(const Rect& r, float radius, float width, Co
     int W = std::max(1, static_cast<int>(std::lround(width * ppu_)));
     int R = static_cast<int>(std::lround(std::min(radius * ppu_, std::min(x1 - x0, y1 - y0) / 2.0f)));
     if (R < W) R = 0;
-    SetFill(impl_->r, c);
     int e = std::max(R, W);
     SDL_Rect bars[4] = {{x0 + R, y0, x1 - x0 - 2 * R, W}, {x0 + R, y1 - W, x1 - x0 - 2 * R, W},
                         {x0, y0 + e, W, y1 - y0 - 2 * e}, {x1 - W, y0 + e, W, y1 - y0 - 2 * e}};
@@ -390,7 +474,7 @@ void SdlRenderer::DoStrokeRoundRect(const Rect& r, float radius, float width, Co
         bars[0] = {x0, y0, x1 - x0, W};
         bars[1] = {x0, y1 - W, x1 - x0, W};
     }
-    SDL_RenderFillRects(impl_->r, bars, 4);
+    FillRects(bars, 4, c);
     if (R == 0) return;
     if (impl_->software) {
         CopyCorners(x0, y0, x1, y1, R, W, c);
@@ -477,11 +561,19 @@ void AddSpans(const SDL_FPoint* pts, int n, int width, int height, std::vector<S
 }
 }  // namespace
 
+void SdlRenderer::FillRects(const SDL_Rect* rects, int n, Color c) {
+    if (c.a == 255 && impl_->Direct()) {
+        impl_->soft.Fill(rects, n, impl_->Pixel(c));
+        return;
+    }
+    SetFill(impl_->r, c);
+    SDL_RenderFillRects(impl_->r, rects, n);
+}
+
 void SdlRenderer::FillSpans(Color c) {
     auto& spans = impl_->spans;
     if (spans.empty()) return;
-    SetFill(impl_->r, c);
-    SDL_RenderFillRects(impl_->r, spans.data(), static_cast<int>(spans.size()));
+    FillRects(spans.data(), static_cast<int>(spans.size()), c);
     spans.clear();
 }
 
@@ -595,23 +687,32 @@ void SdlRenderer::DoDrawText(const TextLayoutResult& text, Vec2 topLeft, float s
             SDL_Surface* s = TTF_RenderUTF8_Blended(runFont, run.c_str(),
                                                     SDL_Color{first.color.r, first.color.g, first.color.b, 255});
             if (text.bold) TTF_SetFontStyle(runFont, TTF_STYLE_NORMAL);
+            // The software renderer keeps a picture of its own format.
+            if (s && impl_->software && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+                SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(s);
+                s = argb;
+            }
             if (s) {
-                rt.tex = SDL_CreateTextureFromSurface(impl_->r, s);
                 rt.w = s->w;
                 rt.h = s->h;
-                SDL_FreeSurface(s);
-                if (rt.tex) SDL_SetTextureBlendMode(rt.tex, SDL_BLENDMODE_BLEND);
+                rt.piece = impl_->Keep(s);
             }
             it = impl_->runs.emplace(key, rt).first;
         }
         RunTex& rt = it->second;
         rt.lastUsed = impl_->frame;
-        if (!rt.tex) continue;
-        SDL_SetTextureAlphaMod(rt.tex, first.color.a);
         if (degrees == 0) {
             SDL_Rect d{static_cast<int>(std::lround(ox + first.x * k)),
                        static_cast<int>(std::lround(oy + first.centerY * k - runH / 2.0f)), rt.w, rt.h};
-            SDL_RenderCopy(impl_->r, rt.tex, nullptr, &d);
+            if (first.color.a == 255 && rt.piece.pixels && impl_->Direct()) {
+                impl_->soft.Blend(rt.piece.pixels, {0, 0, rt.w, rt.h}, d.x, d.y);
+                continue;
+            }
+            SDL_Texture* tex = impl_->Texture(rt.piece);
+            if (!tex) continue;
+            SDL_SetTextureAlphaMod(tex, first.color.a);
+            SDL_RenderCopy(impl_->r, tex, nullptr, &d);
         } else {
             // The run's centre turned about the text's corner, then the run
             // turned about its centre.
@@ -619,7 +720,10 @@ void SdlRenderer::DoDrawText(const TextLayoutResult& text, Vec2 topLeft, float s
             float rad = degrees * static_cast<float>(M_PI) / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
             float cx = ox + dx * cs + dy * sn, cy = oy - dx * sn + dy * cs;
             SDL_FRect d{cx - rt.w / 2.0f, cy - rt.h / 2.0f, static_cast<float>(rt.w), static_cast<float>(rt.h)};
-            SDL_RenderCopyExF(impl_->r, rt.tex, nullptr, &d, -degrees, nullptr, SDL_FLIP_NONE);
+            SDL_Texture* tex = impl_->Texture(rt.piece);
+            if (!tex) continue;
+            SDL_SetTextureAlphaMod(tex, first.color.a);
+            SDL_RenderCopyExF(impl_->r, tex, nullptr, &d, -degrees, nullptr, SDL_FLIP_NONE);
         }
     }
 }
@@ -638,15 +742,19 @@ void SdlRenderer::DoPushClip(const Rect& r) {
     if (c.w <= 0 || c.h <= 0) {
         SDL_Rect none{-10, -10, 1, 1};
         SDL_RenderSetClipRect(impl_->r, &none);
+        impl_->soft.SetClip(&none);
     } else {
         SDL_RenderSetClipRect(impl_->r, &c);
+        impl_->soft.SetClip(&c);
     }
 }
 
 void SdlRenderer::DoPopClip() {
     if (!impl_->clips.empty()) impl_->clips.pop_back();
-    if (impl_->clips.empty()) SDL_RenderSetClipRect(impl_->r, nullptr);
-    else SDL_RenderSetClipRect(impl_->r, &impl_->clips.back());
+    const SDL_Rect* c = impl_->clips.empty() ? nullptr : &impl_->clips.back();
+    SDL_RenderSetClipRect(impl_->r, c);
+    // The renderer takes an empty rectangle for no clip at all.
+    impl_->soft.SetClip(c && c->w > 0 && c->h > 0 ? c : nullptr);
 }
 
 }  // namespace eng
