@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 
 void SoftPixels::SetTarget(SDL_Surface* s) {
@@ -44,6 +48,115 @@ bool SoftPixels::Cut(SDL_Rect& r) const {
     return true;
 }
 
+// One pixel of each kind, as the renderer computes it; the loops below take
+// four at a time with the same arithmetic in each byte.
+namespace {
+
+// A picture's pixel over the target's: each byte s * a / 256 + d * (255 - a)
+// / 256, the alpha's own byte with 255 for s, each product cut down before
+// the sum; no alpha leaves the target, a full one copies.
+inline uint32_t BlendPixel(uint32_t sp, uint32_t dp) {
+    const uint32_t a = sp >> 24;
+    if (a == 0) return dp;
+    if (a == 255) return sp;
+    const uint32_t na = 255 - a;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= ((((sp >> shift) & 0xff) * a >> 8) + (((dp >> shift) & 0xff) * na >> 8)) << shift;
+    return out | ((a * 255 >> 8) + ((dp >> 24) * na >> 8)) << 24;
+}
+
+// A colour over the target's pixel at a constant alpha: each colour byte
+// moves by (s - d) * alpha / 256, the product taken in 16 bits; the alpha
+// byte is kept and the target's alpha bits set.
+inline uint32_t DimPixel(uint32_t rgb, uint32_t d, uint32_t alpha, uint32_t amask) {
+    uint32_t out = d & 0xff000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int sc = static_cast<int>((rgb >> shift) & 0xff), dc = static_cast<int>((d >> shift) & 0xff);
+        const auto step = static_cast<uint16_t>((sc - dc) * static_cast<int>(alpha));
+        out |= static_cast<uint32_t>(static_cast<uint8_t>(dc + (step >> 8))) << shift;
+    }
+    return out | amask;
+}
+
+// Half and half: the two halves' sum, the bits shifted out brought back
+// where both had them; only the target's alpha bits above.
+inline uint32_t HalfPixel(uint32_t rgb, uint32_t d, uint32_t amask) {
+    return ((((rgb & 0x00fefefe) + (d & 0x00fefefe)) >> 1) + (rgb & d & 0x00010101)) | amask;
+}
+
+void FillRow(uint32_t* o, int n, uint32_t pixel) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i v = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), v);
+#endif
+    for (; i < n; ++i) o[i] = pixel;
+}
+
+void BlendRow(const uint32_t* s, uint32_t* o, int n) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255);
+    const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i a32 = _mm_srli_epi32(sp, 24);
+        const __m128i none = _mm_cmpeq_epi32(a32, zero), whole = _mm_cmpeq_epi32(a32, full);
+        if (_mm_movemask_epi8(_mm_or_si128(none, whole)) == 0xffff) {
+            // Every pixel clear or solid: copy the solid ones.
+            if (_mm_movemask_epi8(whole) == 0) continue;
+            const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i),
+                             _mm_or_si128(_mm_and_si128(whole, sp), _mm_andnot_si128(whole, dp)));
+            continue;
+        }
+        const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+        // Each pixel's alpha in the four 16-bit lanes of its half.
+        const __m128i a16 = _mm_packs_epi32(a32, a32);     // a0 a1 a2 a3 a0 a1 a2 a3
+        __m128i aLo = _mm_unpacklo_epi16(a16, a16);        // a0 a0 a1 a1 a2 a2 a3 a3
+        const __m128i aHi = _mm_unpackhi_epi32(aLo, aLo);  // a2 a2 a2 a2 a3 a3 a3 a3
+        aLo = _mm_unpacklo_epi32(aLo, aLo);                // a0 a0 a0 a0 a1 a1 a1 a1
+        const __m128i ff = _mm_set1_epi16(255);
+        const __m128i sLo = _mm_unpacklo_epi8(sp, zero), sHi = _mm_unpackhi_epi8(sp, zero);
+        const __m128i dLo = _mm_unpacklo_epi8(dp, zero), dHi = _mm_unpackhi_epi8(dp, zero);
+        // The source's factor is its alpha, 255 in the alpha lane; the target's 255 - alpha.
+        const __m128i mLo = _mm_or_si128(aLo, alphaLane), mHi = _mm_or_si128(aHi, alphaLane);
+        const __m128i rLo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sLo, mLo), 8),
+                                          _mm_srli_epi16(_mm_mullo_epi16(dLo, _mm_sub_epi16(ff, aLo)), 8));
+        const __m128i rHi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sHi, mHi), 8),
+                                          _mm_srli_epi16(_mm_mullo_epi16(dHi, _mm_sub_epi16(ff, aHi)), 8));
+        __m128i out = _mm_packus_epi16(rLo, rHi);
+        out = _mm_or_si128(_mm_and_si128(whole, sp), _mm_andnot_si128(whole, out));
+        out = _mm_or_si128(_mm_and_si128(none, dp), _mm_andnot_si128(none, out));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), out);
+    }
+#endif
+    for (; i < n; ++i) o[i] = BlendPixel(s[i], o[i]);
+}
+
+void DimRow(uint32_t* o, int n, uint32_t rgb, uint32_t alpha, uint32_t amask) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), am = _mm_set1_epi32(static_cast<int>(amask));
+    const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(rgb)), zero);
+    const auto a = static_cast<int16_t>(alpha);
+    const __m128i mul = _mm_set_epi16(0, a, a, a, 0, a, a, a);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+        const __m128i dLo = _mm_unpacklo_epi8(dp, zero), dHi = _mm_unpackhi_epi8(dp, zero);
+        const __m128i stepLo = _mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(src, dLo), mul), 8);
+        const __m128i stepHi = _mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(src, dHi), mul), 8);
+        // Bytewise sums wrap as the renderer's do; the high bytes stay zero.
+        const __m128i rLo = _mm_add_epi8(stepLo, dLo), rHi = _mm_add_epi8(stepHi, dHi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_or_si128(_mm_packus_epi16(rLo, rHi), am));
+    }
+#endif
+    for (; i < n; ++i) o[i] = DimPixel(rgb, o[i], alpha, amask);
+}
+
+}  // namespace
+
 void SoftPixels::Fill(const SDL_Rect* rects, int n, uint32_t pixel) {
     if (!px_) return;
     for (int i = 0; i < n; ++i) {
@@ -51,7 +164,7 @@ void SoftPixels::Fill(const SDL_Rect* rects, int n, uint32_t pixel) {
         r.w = std::max(r.w, 1);
         r.h = std::max(r.h, 1);
         if (!Cut(r)) continue;
-        for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(Row(y) + r.x, r.w, pixel);
+        for (int y = r.y; y < r.y + r.h; ++y) FillRow(Row(y) + r.x, r.w, pixel);
     }
 }
 
@@ -69,24 +182,7 @@ void SoftPixels::Blend(const SDL_Surface* src, const SDL_Rect& part, int x, int 
     for (int row = 0; row < d.h; ++row) {
         const auto* s =
             reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + (oy + row) * src->pitch) + ox;
-        uint32_t* o = Row(d.y + row) + d.x;
-        for (int i = 0; i < d.w; ++i) {
-            const uint32_t sp = s[i];
-            const uint32_t a = sp >> 24;
-            if (a == 0) continue;
-            if (a == 255) {
-                o[i] = sp;
-                continue;
-            }
-            // Each byte: s * a / 256 + d * (255 - a) / 256, the alpha's own
-            // byte with 255 for s, each product cut down before the sum.
-            const uint32_t dp = o[i], na = 255 - a;
-            uint32_t out = 0;
-            for (int shift = 0; shift < 24; shift += 8)
-                out |= ((((sp >> shift) & 0xff) * a >> 8) + (((dp >> shift) & 0xff) * na >> 8)) << shift;
-            out |= ((a * 255 >> 8) + ((dp >> 24) * na >> 8)) << 24;
-            o[i] = out;
-        }
+        BlendRow(s, Row(d.y + row) + d.x, d.w);
     }
 }
 
@@ -97,25 +193,9 @@ void SoftPixels::Dim(const SDL_Rect& rect, uint32_t rgb, uint8_t alpha) {
     for (int y = r.y; y < r.y + r.h; ++y) {
         uint32_t* o = Row(y) + r.x;
         if (alpha == 128) {
-            // Half and half: the two halves' sum, the bits shifted out
-            // brought back where both had them; the target's alpha bits set.
-            for (int i = 0; i < r.w; ++i) {
-                const uint32_t d = o[i];
-                o[i] = ((((rgb & 0x00fefefe) + (d & 0x00fefefe)) >> 1) + (rgb & d & 0x00010101)) | amask_;
-            }
-            continue;
-        }
-        for (int i = 0; i < r.w; ++i) {
-            const uint32_t d = o[i];
-            // Each colour byte moves by (s - d) * alpha / 256, the product
-            // taken in 16 bits; the alpha byte is kept, the target's alpha bits set.
-            uint32_t out = d & 0xff000000u;
-            for (int shift = 0; shift < 24; shift += 8) {
-                const int sc = static_cast<int>((rgb >> shift) & 0xff), dc = static_cast<int>((d >> shift) & 0xff);
-                const auto step = static_cast<uint16_t>((sc - dc) * alpha);
-                out |= static_cast<uint32_t>(static_cast<uint8_t>(dc + (step >> 8))) << shift;
-            }
-            o[i] = out | amask_;
+            for (int i = 0; i < r.w; ++i) o[i] = HalfPixel(rgb, o[i], amask_);
+        } else {
+            DimRow(o, r.w, rgb, alpha, amask_);
         }
     }
 }
