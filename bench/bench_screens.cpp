@@ -1,9 +1,11 @@
 // One frame (update and the software renderer) of the game's screens over
 // the main screen of a life played for twenty years, at the default window
 // (540 x 960, argument 540) and at the phone's own size (1080 x 1920,
-// argument 1080). Goals: under 4 ms at 540 and under 8 ms at 1080.
+// argument 1080). Goals: under 4 ms at 540 and under 8 ms at 1080. The
+// counter firstMs: the frame the screen opens in, its texts all new.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -42,9 +44,16 @@ void Frames(benchmark::State& state, const char* name, const std::function<void(
         state.SkipWithError("the life ended before twenty years");
         return;
     }
+    // The first frame after the screen opens, every text's texture made anew.
+    r->ClearCaches();
+    const auto start = std::chrono::steady_clock::now();
     if (open) open(w);
+    w.Frame();
+    r->RenderFrame(w.Canvas(), ScreenWorld::kPaper);
+    state.counters["firstMs"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     w.Frames(2);
-    r->RenderFrame(w.Canvas(), ScreenWorld::kPaper);  // the texts' textures made
+    r->RenderFrame(w.Canvas(), ScreenWorld::kPaper);
     for (auto _ : state) {
         w.Frame();
         r->RenderFrame(w.Canvas(), ScreenWorld::kPaper);

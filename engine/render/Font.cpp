@@ -4,6 +4,8 @@
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <unordered_map>
 
@@ -19,6 +21,9 @@ constexpr int kMeasureSize = 64;
 struct FontState {
     bool ready = false;
     std::string file;
+    // The font files' bytes, read once: every size reads its glyphs from
+    // here instead of seeking and reading the file for each one.
+    std::string bytes, fallbackBytes;
     std::map<int, TTF_Font*> sizes;
     // A Latin font for the few signs the Chinese font lacks (superscript
     // digits ...); "" when none is installed.
@@ -36,12 +41,24 @@ struct FontState {
     }
 };
 
-TTF_Font* OpenAt(const std::string& file, std::map<int, TTF_Font*>& sizes, int px) {
+// The whole file, or "" when it cannot be read.
+std::string ReadAll(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return in ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) : std::string();
+}
+
+// The font at a size, read from the file's bytes or, without them, the file.
+TTF_Font* Open(const std::string& file, const std::string& bytes, int px) {
+    if (bytes.empty()) return TTF_OpenFontIndex(file.c_str(), px, 0);
+    return TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, px, 0);
+}
+
+TTF_Font* OpenAt(const std::string& file, const std::string& bytes, std::map<int, TTF_Font*>& sizes, int px) {
     if (px < 4) px = 4;
     if (px > 400) px = 400;
     auto it = sizes.find(px);
     if (it != sizes.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(file.c_str(), px, 0);
+    TTF_Font* f = Open(file, bytes, px);
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     sizes[px] = f;
     return f;
@@ -154,10 +171,19 @@ bool Fonts::Init(std::string* error) {
         return false;
     }
     s.file = file;
+    s.bytes = ReadAll(file);
+    // The measuring size too reads its glyphs from the bytes (as opened
+    // above: its hinting left as it is).
+    if (TTF_Font* m = s.bytes.empty() ? nullptr : Open(file, s.bytes, kMeasureSize)) {
+        TTF_CloseFont(probe);
+        probe = m;
+    }
     s.sizes[kMeasureSize] = probe;
     s.ready = true;
     s.fallbackFile = FindFallbackFont(file);
-    if (!s.fallbackFile.empty() && !OpenAt(s.fallbackFile, s.fallbackSizes, kMeasureSize)) s.fallbackFile.clear();
+    if (!s.fallbackFile.empty()) s.fallbackBytes = ReadAll(s.fallbackFile);
+    if (!s.fallbackFile.empty() && !OpenAt(s.fallbackFile, s.fallbackBytes, s.fallbackSizes, kMeasureSize))
+        s.fallbackFile.clear();
     Log::Info("字体: " + file + (s.fallbackFile.empty() ? "" : " (补充符号: " + s.fallbackFile + ")"));
     return true;
 }
@@ -174,9 +200,11 @@ void Fonts::Shutdown() {
         if (f) TTF_CloseFont(f);
     s.fallbackSizes.clear();
     s.fallbackFile.clear();
+    s.fallbackBytes.clear();
     s.inMain.clear();
     s.ready = false;
     s.file.clear();
+    s.bytes.clear();
 }
 
 const std::string& Fonts::FontFile() { return S().file; }
@@ -200,13 +228,13 @@ std::u32string Fonts::MissingGlyphs(std::u32string_view text) {
 TTF_Font* Fonts::AtSize(int px) {
     FontState& s = S();
     if (!s.ready) return nullptr;
-    return OpenAt(s.file, s.sizes, px);
+    return OpenAt(s.file, s.bytes, s.sizes, px);
 }
 
 TTF_Font* Fonts::FallbackAtSize(int px) {
     FontState& s = S();
     if (!s.ready || s.fallbackFile.empty()) return nullptr;
-    return OpenAt(s.fallbackFile, s.fallbackSizes, px);
+    return OpenAt(s.fallbackFile, s.fallbackBytes, s.fallbackSizes, px);
 }
 
 bool Fonts::InMainFont(char32_t cp) {
