@@ -2,7 +2,8 @@
 // the main screen of a life played for twenty years, at the default window
 // (540 x 960, argument 540) and at the phone's own size (1080 x 1920,
 // argument 1080). Goals: under 4 ms at 540 and under 8 ms at 1080. The
-// counter firstMs: the frame the screen opens in, its texts all new.
+// counter firstMs: the frame the screen opens in, its texts all new;
+// idleCpuPct: the window loop's share of a core on the screen left alone.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "economy/HouseListUI.h"
 #include "economy/HouseManager.h"
 #include "economy/WorkUI.h"
+#include "engine/ui/FrameSignature.h"
 #include "events/minigames/CarGameUI.h"
 #include "events/minigames/HanZIGameUI.h"
 #include "events/minigames/TaoTuoGame.h"
@@ -29,6 +31,29 @@
 #include "ui/PopBoxUI.h"
 
 namespace {
+
+// The share of one core the window loop takes on the open screen while
+// nobody touches it: two seconds of frames, each one's fingerprint taken and
+// the frame drawn only when it changed, as the loop does; a frame that
+// changes nothing costs a third of its time, as the loop then wakes at most
+// twenty times a second instead of sixty.
+double IdleCpuPercent(ScreenWorld& w, eng::SdlRenderer& r) {
+    using Clock = std::chrono::steady_clock;
+    eng::FrameSignature signature;
+    uint64_t shown = signature.Of(w.Canvas());
+    double busy = 0;
+    for (int i = 0; i < 120; ++i) {
+        const auto start = Clock::now();
+        w.Frame();
+        const uint64_t now = signature.Of(w.Canvas());
+        const bool changed = now != shown;
+        if (changed) r.RenderFrame(w.Canvas(), ScreenWorld::kPaper);
+        shown = now;
+        const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+        busy += changed ? spent : spent / 3;
+    }
+    return busy / 2.0 * 100;
+}
 
 // Opens a screen over the main screen, times its frames, closes it again.
 void Frames(benchmark::State& state, const char* name, const std::function<void(ScreenWorld&)>& open,
@@ -61,6 +86,7 @@ void Frames(benchmark::State& state, const char* name, const std::function<void(
     }
     state.counters["drawCalls"] = r->drawCalls;
     state.counters["years"] = w.Years();
+    state.counters["idleCpuPct"] = IdleCpuPercent(w, *r);
     // LIFE_BENCH_SHOTS=<folder>: a picture of each benchmark's frame to look at.
     if (const char* shots = std::getenv("LIFE_BENCH_SHOTS"))
         r->SavePng(std::string(shots) + "/" + name + std::to_string(width) + ".png");
