@@ -117,6 +117,22 @@ TEST(SoftPixels, EveryCallDrawsThePixelsSdlDraws) {
              r.PopClip();
              r.FillRect({0, 0, 30, 30}, Color{0, 0, 0, 255});
          }},
+        {"back to an empty clip",
+         [&](SdlRenderer& r) {
+             r.PushClip({200, 200, 10, 10});
+             r.PushClip({10, 10, 20, 20});
+             r.PopClip();
+             r.FillRoundRect({5, 5, 150, 110}, 20, ink);
+             r.PopClip();
+         }},
+        {"pictures between fills",
+         [&](SdlRenderer& r) {
+             r.FillRect({10, 10, 100, 100}, ink);
+             r.DrawSprite("funcicon/zupu", {20.5f, 20.5f, 76, 76}, colors::White);
+             r.FillRoundRect({60, 60, 80, 50}, 10, veil);
+             r.DrawSprite("funcicon/zupu", {70, 30, 80, 80}, Color{255, 200, 200, 180});
+             r.FillRect({90, 0, 20, 120}, ink);
+         }},
     };
     for (const Case& c : cases) {
         auto sdl = Drawn(false, c.draw), own = Drawn(true, c.draw);
