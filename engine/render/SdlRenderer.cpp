@@ -58,7 +58,9 @@ struct SdlRenderer::Impl {
     std::unordered_map<std::string, RunTex> runs;
     uint64_t frame = 0;
     std::string key;  // scratch
-    std::unordered_map<std::string, SDL_Texture*> sprites;  // nullptr: missing
+    // By path (a null texture: missing); in software also the picture's
+    // pixels for drawing it scaled straight into the target.
+    std::unordered_map<std::string, Piece> sprites;
     std::vector<SDL_Vertex> verts;
     std::vector<int> idx;
     std::vector<SDL_Rect> spans;
@@ -88,8 +90,7 @@ struct SdlRenderer::Impl {
     void Clear() {
         for (auto& [k, g] : runs) g.piece.Free();
         runs.clear();
-        for (auto& [k, t] : sprites)
-            if (t) SDL_DestroyTexture(t);
+        for (auto& [k, t] : sprites) t.Free();
         sprites.clear();
         ClearShapes();
     }
@@ -494,28 +495,41 @@ void SdlRenderer::DoStrokeRoundRect(const Rect& r, float radius, float width, Co
 
 bool SdlRenderer::DoDrawSprite(const std::string& path, const Rect& r, Color tint, float degrees) {
     auto it = impl_->sprites.find(path);
-    SDL_Texture* tex = nullptr;
     if (it == impl_->sprites.end()) {
+        Piece sprite;
         std::string file = Resources::Find(path, {".png", ".jpg"});
         if (!file.empty()) {
             SDL_Surface* s = IMG_Load(file.c_str());
             if (!s) {
                 Log::Error("图片无法读取: " + file + " (" + IMG_GetError() + ")");
             } else {
-                tex = SDL_CreateTextureFromSurface(impl_->r, s);
+                sprite.tex = SDL_CreateTextureFromSurface(impl_->r, s);
+                // A picture with its own alpha the renderer keeps as it is:
+                // its pixels too, in the order drawn straight.
+                const Uint32 f = s->format->format;
+                if (impl_->software && sprite.tex && (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_ABGR8888))
+                    sprite.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
                 SDL_FreeSurface(s);
             }
         }
-        impl_->sprites[path] = tex;
-    } else {
-        tex = it->second;
+        it = impl_->sprites.emplace(path, sprite).first;
     }
+    SDL_Texture* tex = it->second.tex;
     if (!tex) return false;
     ++drawCalls;
+    SDL_FRect f = ToPx(r, ppu_, targetH_);
+    if (const SDL_Surface* pixels = it->second.pixels; pixels && degrees == 0 && impl_->soft.ScalesPictures()) {
+        // A scaled copy wholly inside the target, as the renderer cuts it.
+        const SDL_Rect d = CutAsRenderer(f);
+        const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= Width() && d.y + d.h <= Height();
+        if (inside && (d.w != pixels->w || d.h != pixels->h) && impl_->Direct()) {
+            if (f.w > 0 && f.h > 0) impl_->soft.BlendScaled(pixels, d, Packed(tint) >> 8 | Packed(tint) << 24);
+            return true;
+        }
+    }
     SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tex, tint.a);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_FRect f = ToPx(r, ppu_, targetH_);
     // SDL turns clockwise on a screen with y down: the same sense as ours
     // counter-clockwise with y up, mirrored.
     if (degrees == 0) SDL_RenderCopyF(impl_->r, tex, nullptr, &f);

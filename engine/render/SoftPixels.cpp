@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -20,6 +21,7 @@ void SoftPixels::SetTarget(SDL_Surface* s) {
     w_ = s->w;
     h_ = s->h;
     amask_ = s->format->Amask;
+    argb_ = f == SDL_PIXELFORMAT_ARGB8888;
     SetClip(nullptr);
 }
 
@@ -83,6 +85,29 @@ inline uint32_t DimPixel(uint32_t rgb, uint32_t d, uint32_t alpha, uint32_t amas
 // where both had them; only the target's alpha bits above.
 inline uint32_t HalfPixel(uint32_t rgb, uint32_t d, uint32_t amask) {
     return ((((rgb & 0x00fefefe) + (d & 0x00fefefe)) >> 1) + (rgb & d & 0x00010101)) | amask;
+}
+
+// A picture's pixel, modulated by the colour m (0xAARRGGBB), over the
+// target's: colour and alpha scaled by the modulation, the colour by its
+// alpha, then added to the target's scaled by what the alpha leaves, each
+// step divided by 255 and cut down.
+inline uint32_t ScaledPixel(uint32_t sp, uint32_t dp, uint32_t m) {
+    uint32_t r = (sp >> 16) & 0xff, g = (sp >> 8) & 0xff, b = sp & 0xff, a = sp >> 24;
+    r = r * ((m >> 16) & 0xff) / 255;
+    g = g * ((m >> 8) & 0xff) / 255;
+    b = b * (m & 0xff) / 255;
+    a = a * (m >> 24) / 255;
+    if (a < 255) {
+        r = r * a / 255;
+        g = g * a / 255;
+        b = b * a / 255;
+    }
+    const uint32_t left = 255 - a;
+    r += left * ((dp >> 16) & 0xff) / 255;
+    g += left * ((dp >> 8) & 0xff) / 255;
+    b += left * (dp & 0xff) / 255;
+    a += left * (dp >> 24) / 255;
+    return a << 24 | r << 16 | g << 8 | b;
 }
 
 void FillRow(uint32_t* o, int n, uint32_t pixel) {
@@ -183,6 +208,52 @@ void SoftPixels::Blend(const SDL_Surface* src, const SDL_Rect& part, int x, int 
         const auto* s =
             reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + (oy + row) * src->pitch) + ox;
         BlendRow(s, Row(d.y + row) + d.x, d.w);
+    }
+}
+
+void SoftPixels::BlendScaled(const SDL_Surface* src, const SDL_Rect& dst, uint32_t modulate) {
+    if (!px_ || !argb_ || !src || !src->pixels || src->w <= 0 || src->h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    if (cx1_ <= cx0_ || cy1_ <= cy0_) return;
+    // The picture's part and the target's rectangle as the renderer cuts
+    // them to the clip: in doubles, rounded, then cut again.
+    const double scaleW = static_cast<double>(dst.w) / src->w, scaleH = static_cast<double>(dst.h) / src->h;
+    const double clipW = cx1_ - cx0_, clipH = cy1_ - cy0_;
+    double dx0 = dst.x - cx0_, dx1 = dst.x + dst.w - cx0_, dy0 = dst.y - cy0_, dy1 = dst.y + dst.h - cy0_;
+    double sx0 = 0, sx1 = src->w, sy0 = 0, sy1 = src->h;
+    // One axis, in the clip's own coordinates: what lies outside it is cut
+    // from the target's side and, scaled back, from the picture's.
+    const auto cutAxis = [](double& d0, double& d1, double& s0, double& s1, double size, double scale) {
+        if (d0 < 0) {
+            s0 -= d0 / scale;
+            d0 = 0;
+        }
+        if (d1 > size) {
+            s1 -= (d1 - size) / scale;
+            d1 = size;
+        }
+    };
+    cutAxis(dx0, dx1, sx0, sx1, clipW, scaleW);
+    cutAxis(dy0, dy1, sy0, sy1, clipH, scaleH);
+    dx0 += cx0_;
+    dx1 += cx0_;
+    dy0 += cy0_;
+    dy1 += cy0_;
+    const auto round = [](double v) { return static_cast<int>(std::round(v)); };
+    SDL_Rect s{round(sx0), round(sy0), round(sx1 - sx0), round(sy1 - sy0)};
+    SDL_Rect d{round(dx0), round(dy0), round(dx1 - dx0), round(dy1 - dy0)};
+    const SDL_Rect whole{0, 0, src->w, src->h}, clip{cx0_, cy0_, cx1_ - cx0_, cy1_ - cy0_};
+    if (!SDL_IntersectRect(&whole, &s, &s) || !SDL_IntersectRect(&clip, &d, &d)) return;
+    // Nearest pixels, stepped in 16.16 fixed point from half a step in.
+    const int incY = (s.h << 16) / d.h, incX = (s.w << 16) / d.w;
+    uint32_t posY = static_cast<uint32_t>(incY / 2);
+    for (int row = 0; row < d.h; ++row, posY += static_cast<uint32_t>(incY)) {
+        const auto* line = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
+                                                             (s.y + static_cast<int>(posY >> 16)) * src->pitch) +
+                           s.x;
+        uint32_t* o = Row(d.y + row) + d.x;
+        uint32_t posX = static_cast<uint32_t>(incX / 2);
+        for (int i = 0; i < d.w; ++i, posX += static_cast<uint32_t>(incX))
+            o[i] = ScaledPixel(line[posX >> 16], o[i], modulate);
     }
 }
 

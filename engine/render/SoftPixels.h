@@ -34,6 +34,12 @@ public:
     // A colour (0xRRGGBB) over the rectangle at a constant alpha, as the
     // renderer blends an opaque texture copied with that alpha modulation.
     void Dim(const SDL_Rect& r, uint32_t rgb, uint8_t alpha);
+    // A whole picture with its own alpha (ARGB8888) scaled to the rectangle,
+    // as the renderer cut it, and modulated by the colour (0xAARRGGBB), as
+    // the renderer draws a scaled blended copy: the rectangle must lie
+    // within the target, which must be ARGB8888 (ScalesPictures()).
+    void BlendScaled(const SDL_Surface* src, const SDL_Rect& dst, uint32_t modulate);
+    bool ScalesPictures() const { return px_ && argb_; }
 
 private:
     // Cuts the rectangle to the clip; false when nothing is left.
@@ -43,6 +49,7 @@ private:
     int pitch_ = 0, w_ = 0, h_ = 0;
     // The target's alpha bits (zero without an alpha channel).
     uint32_t amask_ = 0;
+    bool argb_ = false;
     // The clip, right and bottom exclusive.
     int cx0_ = 0, cy0_ = 0, cx1_ = 0, cy1_ = 0;
 };

@@ -133,6 +133,15 @@ TEST(SoftPixels, EveryCallDrawsThePixelsSdlDraws) {
              r.DrawSprite("funcicon/zupu", {70, 30, 80, 80}, Color{255, 200, 200, 180});
              r.FillRect({90, 0, 20, 120}, ink);
          }},
+        {"pictures clipped, enlarged and past the edges",
+         [&](SdlRenderer& r) {
+             r.PushClip({30.5f, 25.5f, 70, 50});
+             r.DrawSprite("funcicon/zupu", {10.3f, 10.6f, 100.4f, 90.2f}, Color{200, 255, 255, 255});
+             r.PopClip();
+             r.DrawSprite("funcicon/zupu", {100, 50, 200, 200}, colors::White);
+             r.DrawSprite("funcicon/zupu", {-40, -30, 90, 90}, colors::White);
+             r.DrawSprite("funcicon/zupu", {120, 0, 30, 0.5f}, colors::White);
+         }},
     };
     for (const Case& c : cases) {
         auto sdl = Drawn(false, c.draw), own = Drawn(true, c.draw);
