@@ -180,6 +180,22 @@ void DimRow(uint32_t* o, int n, uint32_t rgb, uint32_t alpha, uint32_t amask) {
     for (; i < n; ++i) o[i] = DimPixel(rgb, o[i], alpha, amask);
 }
 
+void HalfRow(uint32_t* o, int n, uint32_t rgb, uint32_t amask) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i high = _mm_set1_epi32(0x00fefefe), low = _mm_set1_epi32(0x00010101);
+    const __m128i src = _mm_set1_epi32(static_cast<int>(rgb)), am = _mm_set1_epi32(static_cast<int>(amask));
+    const __m128i srcHigh = _mm_and_si128(src, high);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+        const __m128i sum = _mm_srli_epi32(_mm_add_epi32(srcHigh, _mm_and_si128(d, high)), 1);
+        const __m128i both = _mm_and_si128(_mm_and_si128(src, d), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_or_si128(_mm_add_epi32(sum, both), am));
+    }
+#endif
+    for (; i < n; ++i) o[i] = HalfPixel(rgb, o[i], amask);
+}
+
 }  // namespace
 
 void SoftPixels::Fill(const SDL_Rect* rects, int n, uint32_t pixel) {
@@ -252,8 +268,13 @@ void SoftPixels::BlendScaled(const SDL_Surface* src, const SDL_Rect& dst, uint32
                            s.x;
         uint32_t* o = Row(d.y + row) + d.x;
         uint32_t posX = static_cast<uint32_t>(incX / 2);
-        for (int i = 0; i < d.w; ++i, posX += static_cast<uint32_t>(incX))
-            o[i] = ScaledPixel(line[posX >> 16], o[i], modulate);
+        for (int i = 0; i < d.w; ++i, posX += static_cast<uint32_t>(incX)) {
+            const uint32_t sp = line[posX >> 16];
+            // The arithmetic's own answers for a clear pixel (the target's)
+            // and, unmodulated, a solid one (the picture's), taken at once.
+            if (sp < 0x01000000u) continue;
+            o[i] = sp >= 0xff000000u && modulate == 0xffffffffu ? sp : ScaledPixel(sp, o[i], modulate);
+        }
     }
 }
 
@@ -264,7 +285,7 @@ void SoftPixels::Dim(const SDL_Rect& rect, uint32_t rgb, uint8_t alpha) {
     for (int y = r.y; y < r.y + r.h; ++y) {
         uint32_t* o = Row(y) + r.x;
         if (alpha == 128) {
-            for (int i = 0; i < r.w; ++i) o[i] = HalfPixel(rgb, o[i], amask_);
+            HalfRow(o, r.w, rgb, amask_);
         } else {
             DimRow(o, r.w, rgb, alpha, amask_);
         }
