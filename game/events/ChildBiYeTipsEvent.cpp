@@ -12,6 +12,7 @@
 #include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
 #include "people/PeopleManager.h"
 #include "school/SchoolInfo.h"
 

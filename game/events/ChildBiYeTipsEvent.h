@@ -4,7 +4,8 @@
 
 #include "events/GameEvent.h"
 #include "school/SchoolManager.h"
-#include "people/PeopleInfo.h"
+
+class PeopleInfo;
 
 class ChildBiYeTipsEvent : public GameEvent {
 public:

@@ -9,6 +9,7 @@
 #include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
 
 ChildGetLoverEvent::ChildGetLoverEvent(int beginTime, PeopleInfo* _child, PeopleInfo* _childlover)
     : GameEvent(beginTime), child(_child), chillover(_childlover) {

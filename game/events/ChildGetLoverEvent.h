@@ -1,7 +1,8 @@
 #pragma once
 // The player's child brings a new partner home.
 #include "events/GameEvent.h"
-#include "people/PeopleInfo.h"
+
+class PeopleInfo;
 
 class ChildGetLoverEvent : public GameEvent {
 public:

@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
+#include "people/PeopleInfo.h"
 
 ChildMarryEvent::ChildMarryEvent(int beginTime, PeopleInfo* _targetpeo0, PeopleInfo* _targetpeo1, int64_t givem)
     : GameEvent(beginTime), targetpeo_0(_targetpeo0), targetpeo_1(_targetpeo1) {

@@ -2,7 +2,8 @@
 // The wedding of the player's child.
 #include "core/TempData.h"
 #include "events/GameEvent.h"
-#include "people/PeopleInfo.h"
+
+class PeopleInfo;
 
 class ChildMarryEvent : public GameEvent {
 public:

@@ -10,6 +10,7 @@
 #include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
 #include "people/PeopleManager.h"
 
 FaXianQingRenEvent::FaXianQingRenEvent(int beginTime, PeopleInfo* _spoucepeo, PeopleInfo* _targetpeo) : GameEvent(beginTime), spoucepeo(_spoucepeo), targetpeo(_targetpeo) {

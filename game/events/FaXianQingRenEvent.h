@@ -1,7 +1,8 @@
 #pragma once
 // The spouse finds out about one of the player's lovers.
 #include "events/GameEvent.h"
-#include "people/PeopleInfo.h"
+
+class PeopleInfo;
 
 class FaXianQingRenEvent : public GameEvent {
 public:

@@ -10,6 +10,7 @@
 #include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
 #include "people/PeopleManager.h"
 
 JuBaoChildNotGoSchoolEvent::JuBaoChildNotGoSchoolEvent(int beginTime, PeopleInfo* _targetpeo0, int _lvl) : GameEvent(beginTime), jubaolvl(_lvl), targetpeo_0(_targetpeo0) {

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "events/GameEvent.h"
-#include "people/PeopleInfo.h"
+
+class PeopleInfo;
 
 class JuBaoChildNotGoSchoolEvent : public GameEvent {
 public:

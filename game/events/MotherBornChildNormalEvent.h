@@ -1,7 +1,8 @@
 #pragma once
 // The player's mother had a baby.
 #include "events/GameEvent.h"
-#include "people/PeopleInfo.h"
+
+class PeopleInfo;
 
 class MotherBornChildNormalEvent : public GameEvent {
 public:

@@ -4,7 +4,8 @@
 
 #include "events/GameEvent.h"
 #include "core/TempData.h"
-#include "people/PeopleInfo.h"
+
+class PeopleInfo;
 
 class NpcBirthdayEvent : public GameEvent {
 public:

@@ -10,6 +10,7 @@
 #include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
 
 NpcToPlayerMarryEvent::NpcToPlayerMarryEvent(int beginTime, PeopleInfo* npcpeo, PeopleInfo* player)
     : GameEvent(beginTime), targetpeo_npc(npcpeo), targetpeo_player(player) {

@@ -7,6 +7,7 @@
 #include "engine/Format.h"
 #include "engine/Random.h"
 #include "events/EventHelpers.h"
+#include "people/PeopleInfo.h"
 #include "school/KaoShiManager.h"
 
 NpcWenTiEvent::NpcWenTiEvent(int beginTime, PeopleInfo* _targetpeo, std::string _chenghustr,

@@ -6,8 +6,9 @@
 #include "ads/AdsManager.h"
 #include "events/AdRewardGuard.h"
 #include "events/GameEvent.h"
-#include "people/PeopleInfo.h"
 #include "school/KaoShiInfo.h"
+
+class PeopleInfo;
 
 class NpcWenTiEvent : public GameEvent {
 public:

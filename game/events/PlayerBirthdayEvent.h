@@ -3,7 +3,8 @@
 #include <string>
 
 #include "events/GameEvent.h"
-#include "people/PeopleInfo.h"
+
+class PeopleInfo;
 
 class PlayerBirthdayEvent : public GameEvent {
 public:

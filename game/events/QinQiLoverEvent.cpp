@@ -7,6 +7,7 @@
 #include "engine/Format.h"
 #include "engine/Random.h"
 #include "events/EventHelpers.h"
+#include "people/PeopleInfo.h"
 
 QinQiLoverEvent::QinQiLoverEvent(int beginTime, std::string _chenghustr, PeopleInfo* _targetpeo0,
                                  PeopleInfo* _targetpeo1)

@@ -8,6 +8,7 @@
 #include "engine/Format.h"
 #include "engine/Random.h"
 #include "events/EventHelpers.h"
+#include "people/PeopleInfo.h"
 
 QinQiMarryEvent::QinQiMarryEvent(int beginTime, std::string _chenghustr, PeopleInfo* _targetpeo0,
                                  PeopleInfo* _targetpeo1, int64_t givem)

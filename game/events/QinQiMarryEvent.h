@@ -4,7 +4,8 @@
 
 #include "core/TempData.h"
 #include "events/GameEvent.h"
-#include "people/PeopleInfo.h"
+
+class PeopleInfo;
 
 class QinQiMarryEvent : public GameEvent {
 public:

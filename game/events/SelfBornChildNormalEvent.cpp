@@ -10,6 +10,7 @@
 #include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
 #include "people/PeopleManager.h"
 
 SelfBornChildNormalEvent::SelfBornChildNormalEvent(int beginTime, PeopleInfo* info, const std::vector<PeopleInfo*>& templist) : GameEvent(beginTime), targetpeo(info), childlist(templist) {

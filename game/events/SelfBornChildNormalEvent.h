@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "events/GameEvent.h"
-#include "people/PeopleInfo.h"
+
+class PeopleInfo;
 
 class SelfBornChildNormalEvent : public GameEvent {
 public:

@@ -10,6 +10,7 @@
 #include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
 #include "people/PeopleManager.h"
 #include "events/XiaoHeiWuInfo.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 // The release notice at the end of the player's detention.
 #include "events/GameEvent.h"
-#include "people/PeopleInfo.h"
 
 class SelfChuYuEvent : public GameEvent {
 public:

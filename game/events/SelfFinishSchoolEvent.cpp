@@ -7,6 +7,7 @@
 #include "core/ScreenRegistry.h"
 #include "engine/Format.h"
 #include "events/EventHelpers.h"
+#include "people/PeopleInfo.h"
 #include "school/ChengJiDanUI.h"
 #include "school/KaoShiUI.h"
 #include "school/SchoolInfo.h"

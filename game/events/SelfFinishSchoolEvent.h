@@ -12,7 +12,8 @@
 
 #include "events/GameEvent.h"
 #include "school/SchoolManager.h"
-#include "people/PeopleInfo.h"
+
+class PeopleInfo;
 
 class SelfFinishSchoolEvent : public GameEvent {
 public:

@@ -1,7 +1,6 @@
 #pragma once
 // The choice between the science and the arts stream in senior school.
 #include "events/GameEvent.h"
-#include "people/PeopleInfo.h"
 
 class WenLiFenKeEvent : public GameEvent {
 public:

@@ -10,6 +10,7 @@
 #include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
 #include "people/PeopleManager.h"
 
 XiaoheiWuFenShouEvent::XiaoheiWuFenShouEvent(int beginTime, PeopleInfo* _targetpeo, std::string _chenghustr) : GameEvent(beginTime), targetPeo(_targetpeo), chenghustr(std::move(_chenghustr)) {

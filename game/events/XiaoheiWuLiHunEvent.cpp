@@ -12,6 +12,7 @@
 #include "events/EventHelpers.h"
 #include "people/ChengHuUI.h"
 #include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
 #include "people/PeopleManager.h"
 
 XiaoheiWuLiHunEvent::XiaoheiWuLiHunEvent(int beginTime, PeopleInfo* _targetpeo, std::string _chenghustr, int64_t money) : GameEvent(beginTime), targetPeo(_targetpeo), chenghustr(std::move(_chenghustr)) {

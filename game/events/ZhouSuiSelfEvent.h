@@ -1,7 +1,6 @@
 #pragma once
 // The player's first birthday: the grab ceremony.
 #include "events/GameEvent.h"
-#include "people/PeopleInfo.h"
 
 class ZhouSuiSelfEvent : public GameEvent {
 public:

@@ -6,6 +6,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
 
 namespace {
 

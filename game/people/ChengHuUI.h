@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "people/ChengHuType2.h"
-#include "people/PeopleInfo.h"
 #include "ui/ScreenBase.h"
+
+class CellDataInfo;
+class PeopleInfo;
 
 namespace eng { class Text; }
 

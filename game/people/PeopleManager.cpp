@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Xml.h"
 #include "people/ChengHuUI.h"
+#include "people/PeopleInfo.h"
 
 PeopleManager::PeopleManager() = default;
 PeopleManager::~PeopleManager() = default;

@@ -12,7 +12,9 @@
 #include "core/TimeInfo.h"
 #include "people/ChengHuType2.h"
 #include "core/IdOrderedMap.h"
-#include "people/PeopleInfo.h"
+
+class CellDataInfo;
+class PeopleInfo;
 
 // One entry of the player-relation cache.
 struct GuanXiInfo {

@@ -31,6 +31,7 @@
 #include "people/ChengHuUI.h"
 #include "people/FriendUI.h"
 #include "people/GuanXIUI.h"
+#include "people/PeopleInfo.h"
 #include "school/KaoShiInfo.h"
 #include "school/KaoShiManager.h"
 #include "school/SchoolInfo.h"

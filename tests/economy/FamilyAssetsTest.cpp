@@ -19,6 +19,7 @@
 #include "engine/Xml.h"
 #include "engine/ui/Text.h"
 #include "people/FamilyManager.h"
+#include "people/PeopleInfo.h"
 #include "support/ScriptedRandom.h"
 #include "ui/ShellTestEnv.h"
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "people/PeopleInfo.h"
 #include "ui/FlyUI.h"
 #include "ui/ScroViewCell.h"
 #include "ui/ScroViewList.h"

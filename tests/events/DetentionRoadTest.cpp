@@ -12,6 +12,7 @@
 #include "events/XiaoHeiWuInfo.h"
 #include "events/XiaoHeiWuUI.h"
 #include "events/minigames/TaoTuoGame.h"
+#include "people/PeopleInfo.h"
 #include "ui/ScroViewCell.h"
 #include "ui/ScroViewList.h"
 #include "ui/ShellTestEnv.h"

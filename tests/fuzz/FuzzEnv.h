@@ -21,9 +21,10 @@
 #include "engine/Settings.h"
 #include "events/GameEventManager.h"
 #include "people/FamilyManager.h"
-#include "people/PeopleInfo.h"
 #include "people/PeopleManager.h"
 #include "support/ScratchFolder.h"
+
+class PeopleInfo;
 
 #define FUZZ_CHECK(cond, what)                                                         \
     do {                                                                               \

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "people/JiChengSelPeoUI.h"
+#include "people/PeopleInfo.h"
 #include "people/YiChanConfigUI.h"
 #include "ui/SetUI.h"
 #include "school/SchoolSelUI.h"

@@ -8,6 +8,7 @@
 #include "economy/ChengJiuManager.h"
 #include "people/GeneInfo.h"
 #include "people/GuanXIUI.h"
+#include "people/PeopleInfo.h"
 
 namespace {
 // From the loading screen to the open birth screen.

@@ -6,6 +6,7 @@
 #include "core/MusicManager.h"
 #include "core/RecordManager.h"
 #include "engine/ui/Toggle.h"
+#include "people/PeopleInfo.h"
 #include "ui/FlyUI.h"
 #include "ui/SetUI.h"
 

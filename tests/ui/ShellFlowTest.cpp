@@ -18,6 +18,7 @@
 #include "events/GameEventManager.h"
 #include "people/GuanXIUI.h"
 #include "people/JiChengSelPeoUI.h"
+#include "people/PeopleInfo.h"
 #include "people/YiChanConfigUI.h"
 #include "ui/FlyUI.h"
 #include "ui/SetUI.h"

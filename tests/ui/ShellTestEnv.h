@@ -33,12 +33,13 @@
 #include "support/TestDriver.h"
 #include "people/FamilyManager.h"
 #include "people/PeoPleListUI.h"
-#include "people/PeopleInfo.h"
 #include "ui/FuncUI.h"
 #include "ui/LogUI.h"
 #include "ui/PopBoxUI.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ScratchFolder.h"
+
+class PeopleInfo;
 
 // Answers every request with a Date header of now (or with status 500 while
 // told to fail), each on a thread of its own.
