@@ -17,6 +17,7 @@
 #include "engine/Files.h"
 #include "engine/FolderLock.h"
 #include "engine/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "app/LaunchOptions.h"
 #include "app/SampleScreen.h"

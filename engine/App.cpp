@@ -20,6 +20,7 @@
 #include "engine/Settings.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FrameSignature.h"
 
 namespace eng {

@@ -18,12 +18,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/Canvas.h"
+#include "engine/ui/Types.h"
 
 struct SDL_Window;
 
 namespace eng {
 
+class Canvas;
 class SdlRenderer;
 
 class App {

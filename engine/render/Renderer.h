@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Painter.h"
 
 struct SDL_Window;
@@ -14,6 +13,8 @@ struct SDL_Surface;
 struct SDL_Rect;
 
 namespace eng {
+
+class Canvas;
 
 class Renderer : public Painter {
 public:

@@ -13,6 +13,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftPixels.h"
+#include "engine/ui/Canvas.h"
 
 namespace eng {
 

@@ -14,6 +14,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Log.h"
 #include "engine/render/Font.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "app/SampleScreen.h"
