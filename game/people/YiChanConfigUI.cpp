@@ -53,9 +53,15 @@ int64_t YiChanConfigUI::ShareOf(int64_t m, int share) {
     return (m / 100) * share + (m % 100) * share / 100;
 }
 
+ScreenBase* YiChanConfigUI::StaminaBar() {
+    return GameManager::Instance ? GameManager::Instance->GetScreen<ScreenBase>(ScreenId_FlyUI) : nullptr;
+}
+
 void YiChanConfigUI::Show() {
     Open();
     UpdateInfo(true);
+    ScreenBase* bar = StaminaBar();
+    barWasShown_ = bar && bar->IsShowIng();
     ShowFlyBar(false);
 }
 
@@ -136,6 +142,10 @@ void YiChanConfigUI::SliderClick(int type, int value) {
 void YiChanConfigUI::CancelClick() {
     if (MusicManager::Instance) MusicManager::Instance->PlayMusic(SoundType_btn);
     Hide();
+    // Back to the heir picker: the stamina bar this screen hid stands again
+    // where it stood, under the picker and the rebirth box, so the main screen
+    // has it once those are left.
+    if (ScreenBase* bar = barWasShown_ ? StaminaBar() : nullptr) bar->Reveal();
 }
 
 void YiChanConfigUI::SureClick() {

@@ -67,4 +67,9 @@ public:
     // share percent of m, in whole yuan (m * share / 100 for any m).
     static int64_t ShareOf(int64_t m, int share);
     int Share(int type) const { return static_cast<int>(jichengrate[type].GetShowValue()); }
+
+private:
+    static ScreenBase* StaminaBar();
+    // Whether the stamina bar showed when this screen opened.
+    bool barWasShown_ = false;
 };

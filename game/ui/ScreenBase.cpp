@@ -22,6 +22,11 @@ void ScreenBase::Open() {
     }
 }
 
+void ScreenBase::Reveal() {
+    isShow_ = true;
+    if (root_) root_->SetActive(true);
+}
+
 void ScreenBase::Hide() {
     isShow_ = false;
     if (root_) root_->SetActive(false);

@@ -74,6 +74,10 @@ public:
     void Show() override;
     void Hide() override;
     bool IsShowIng() const { return isShow_; }
+    // Shows the screen again where it stands among its siblings, without
+    // bringing it to the front (a screen put back under the ones that were
+    // opened over it while it was hidden).
+    void Reveal();
     // Back: the back sound, hide, and the main screen redraws.
     virtual void BackClick();
     eng::Node* Root() const { return root_; }

@@ -303,3 +303,77 @@ TEST(ShellFlowTest, TheStaminaBarIsBackOnTheMainScreenAfterTheHeirTakesOver) {
     EXPECT_FALSE(estate->IsShowIng());
     EXPECT_TRUE(fly->IsShowIng());
 }
+
+namespace {
+// A child of the player's, twenty years old, with a partner made for it.
+PeopleInfo* GrownChildOfThePlayer(ShellTestEnv& env) {
+    PeopleInfo* self = env.Player();
+    PeopleInfo* partner = FamilyManager::GeneralLover(env.Data()->Day, self);
+    return partner ? FamilyManager::BirthChild(self, partner, env.Data()->Day - 360 * 20) : nullptr;
+}
+}  // namespace
+
+// Cancelling the split goes back to the heir picker with the stamina bar
+// where it stood before the split opened: under the picker and the rebirth
+// box, so it draws over neither, and on the main screen once both are left.
+TEST(ShellFlowTest, TheStaminaBarIsBackOnTheMainScreenAfterTheSplitIsCancelled) {
+    ShellTestEnv env;
+    eng::TestDriver& t = env.T();
+    ASSERT_TRUE(env.ToMainScreen());
+    auto* fly = env.Root().GetScreen<FlyUI>(ScreenId_FlyUI);
+    PeopleInfo* child = GrownChildOfThePlayer(env);
+    ASSERT_NE(child, nullptr);
+    env.Player()->SetDead(env.Data()->Day);
+    env.Root().UpdateInfo();
+    ASSERT_TRUE(t.Click("saferect/funcui/funcgrid/reStartNode"));  // the rebirth box
+    ASSERT_TRUE(t.Click("saferect/popbox/plane/btnlist/1"));       // inherit: the heir picker
+    auto* picker = env.Root().GetScreen<JiChengSelPeoUI>(ScreenId_JiChengSelPeoUI);
+    ASSERT_TRUE(picker->IsShowIng());
+    picker->onDateClickEvent(child, 0);
+    auto* estate = env.Root().GetScreen<YiChanConfigUI>(ScreenId_YiChanConfigUI);
+    ASSERT_TRUE(estate->IsShowIng());
+    EXPECT_FALSE(fly->IsShowIng());
+    const auto under = [&](const char* screen) {
+        return t.Find("saferect/flyui")->SiblingIndex() < t.Find(screen)->SiblingIndex();
+    };
+
+    ASSERT_TRUE(t.Click("saferect/yichanconfigui/cancelbtn"));
+    EXPECT_FALSE(estate->IsShowIng());
+    ASSERT_TRUE(picker->IsShowIng());
+    EXPECT_TRUE(fly->IsShowIng());
+    EXPECT_TRUE(under("saferect/jichengselpeoui"));
+    EXPECT_TRUE(under("saferect/popbox"));
+    t.Frames(1);
+    t.Screenshot("jicheng_picker_after_cancel");
+
+    ASSERT_TRUE(t.Click("saferect/jichengselpeoui/backbtn"));
+    ASSERT_TRUE(env.Box()->IsShowIng());
+    EXPECT_TRUE(under("saferect/popbox"));
+    ASSERT_TRUE(t.Click("saferect/popbox/plane/btnlist/2"));
+    EXPECT_FALSE(env.Box()->IsShowIng());
+    EXPECT_TRUE(fly->IsShowIng());
+    EXPECT_FALSE(under("saferect/funcui"));
+    t.Frames(1);
+    t.Screenshot("func_dead_after_cancelled_split");
+}
+
+// Ended from the settings, a life leaves the bar hidden, and a split opened
+// and cancelled after that does not bring it back.
+TEST(ShellFlowTest, AfterAnEndedLifeACancelledSplitLeavesTheStaminaBarHidden) {
+    ShellTestEnv env;
+    ASSERT_TRUE(env.ToMainScreen());
+    auto* fly = env.Root().GetScreen<FlyUI>(ScreenId_FlyUI);
+    PeopleInfo* old = env.Player();
+    PeopleInfo* child = GrownChildOfThePlayer(env);
+    ASSERT_NE(child, nullptr);
+    env.game->Set()->Show();
+    env.game->Set()->EndLifeClick();
+    env.Box()->BtnClickEvent(0);  // no ad unit: granted at once
+    ASSERT_TRUE(old->IsDead());
+    ASSERT_FALSE(fly->IsShowIng());
+    env.Func()->JiChengSelClick(child, 0);
+    auto* estate = env.Root().GetScreen<YiChanConfigUI>(ScreenId_YiChanConfigUI);
+    ASSERT_TRUE(estate->IsShowIng());
+    estate->CancelClick();
+    EXPECT_FALSE(fly->IsShowIng());
+}
