@@ -68,6 +68,13 @@ std::vector<std::string> Titles(const std::vector<CellDataInfo*>& list) {
     return out;
 }
 
+// The id of a surname in the name table, or -1.
+int SurnameIdOf(const std::string& surname) {
+    for (int i = 0; i < 2000; ++i)
+        if (PeopleName::GetSurName(i) == surname) return i;
+    return -1;
+}
+
 }  // namespace
 
 TEST(PeopleScreens, RelativesScreenRowsAndBoxes) {
@@ -353,4 +360,29 @@ TEST(PeopleScreens, TheLongestNameFitsEveryPlaceThatShowsIt) {
     }
     EXPECT_EQ(cards, 2);
     f.Shot("people_longest_name_tree");
+}
+
+// On a tree card the longest name ends a few pixels inside the card's frame
+// on both lines, so no character is drawn over the frame at any zoom.
+TEST(PeopleScreens, ATreeCardsLongestNameKeepsClearOfItsFrame) {
+    ShellTestEnv env;
+    ASSERT_TRUE(env.ToMainScreen());
+    ShellFamily f(env);
+    const int baili = SurnameIdOf("百里");
+    ASSERT_GE(baili, 0);
+    f.self->SurnameId = baili;
+    f.self->NameStr = "明月长风万里送秋雁来";
+    auto* tree = Screen<ZuPuUI>(env, ScreenId_ZuPuUI);
+    env.Data()->familyM->rootinfoKey = f.father->PeoPleID;
+    tree->Show();
+    env.T().Frames(2);
+    HeadNode* card = nullptr;
+    for (HeadNode* h : tree->jiazutreenode->headnodelist)
+        if (h->node()->ActiveSelf() && h->Peopleinfo == f.self) card = h;
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->name->PlainText(), "百里明月长风万里送秋雁来");
+    const float frame = 2, clear = 4;  // the card's border and the room inside it
+    EXPECT_LE(card->name->Layout().contentWidth, card->node()->RectSize().x - 2 * (frame + clear));
+    EXPECT_EQ(card->name->LineCount(), 2);
+    f.Shot("people_longest_name_tree_card");
 }
