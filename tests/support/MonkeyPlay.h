@@ -174,7 +174,7 @@ private:
             Drv().Frames(2);
             return;
         }
-        if (env_->Box()->IsShowIng() && rng_.Range(0, 2) == 0) {
+        if (BoxOnTop() && rng_.Range(0, 2) == 0) {
             AnswerBox();
             return;
         }
@@ -206,6 +206,22 @@ private:
         }
         ClickWidget(buttons[static_cast<size_t>(rng_.Range(0, static_cast<int32_t>(buttons.size())))], "press");
         Drv().Frames(rng_.Range(1, 20));
+    }
+
+    // The box is answered only where a player could reach it: no screen shown
+    // after it lies over it (a mini-game opens over the notice that started
+    // it, the person picker over the box that asked for it).
+    bool BoxOnTop() {
+        PopBoxUI* box = env_->Box();
+        if (!box->IsShowIng()) return false;
+        eng::Node* boxRoot = box->Root();
+        for (int id = 0; id < ScreenId_count; ++id) {
+            auto* s = Root().GetScreen<ScreenBase>(static_cast<ScreenId>(id));
+            if (!s || s == box || !s->IsShowIng()) continue;
+            eng::Node* r = s->Root();
+            if (r && r->Parent() == boxRoot->Parent() && r->SiblingIndex() > boxRoot->SiblingIndex()) return false;
+        }
+        return true;
     }
 
     void AnswerBox() {
@@ -293,8 +309,13 @@ private:
                 IdleAction();
                 continue;
             }
-            if (env_->Box()->IsShowIng()) {
+            if (BoxOnTop()) {
                 AnswerBox();
+                continue;
+            }
+            if (env_->Box()->IsShowIng()) {
+                // A screen over the box (a mini-game) is played first.
+                IdleAction();
                 continue;
             }
             for (ScreenId id : {ScreenId_KaoShiUI, ScreenId_ChengJiDanUI, ScreenId_PeoPleListUI}) {
