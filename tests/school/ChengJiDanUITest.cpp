@@ -217,3 +217,32 @@ TEST(ChengJiDanUIScreen, AMajorsCardShowsOneRowAndTheLongestRewardLine) {
     schooltest::ExpectTextsFit(card->Root());
     EXPECT_TRUE(env.T().Screenshot("chengjidan_major"));
 }
+
+// A full card on windows of other shapes: the rows, the summary, the school
+// line and the button stand one above the other without touching.
+TEST(ChengJiDanUIScreen, AFullCardKeepsItsPartsApartOnEveryWindowShape) {
+    for (auto [w, h] : {std::pair{1080, 1000}, {540, 960}, {900, 700}, {1536, 2048}}) {
+        const std::string name = std::to_string(w) + "x" + std::to_string(h);
+        ShellTestEnv env({}, false, w, h);
+        ASSERT_TRUE(env.ToMainScreen()) << name;
+        auto* card = env.Root().GetScreen<ChengJiDanUI>(ScreenId_ChengJiDanUI);
+        SchoolScreensWorld::Enrol(env.Player(), 206, env.Data()->Day - 3 * 360);
+        SchoolScreensWorld::SetRate(env.Player(), 0.8f);
+        std::vector<KaoShiResultInfo> rows;
+        SchoolManager::GetSchoolKaoShiList(3, rows, 0, 0);
+        card->Show(env.Player(), rows);
+        env.T().Frames(2);
+        const eng::Rect list = card->cellsarr[8]->WorldRect();  // the last of nine rows
+        const eng::Rect summary = env.T().Find("saferect/chengjidanui/panel/finishDesText")->WorldRect();
+        const eng::Rect panel = env.T().Find("saferect/chengjidanui/panel")->WorldRect();
+        const eng::Rect school = env.T().Find("saferect/chengjidanui/schooldesText")->WorldRect();
+        const eng::Rect button = env.T().Find("saferect/chengjidanui/btn")->WorldRect();
+        EXPECT_GE(list.y, summary.yMax()) << name;
+        EXPECT_GE(summary.y, panel.y) << name;
+        EXPECT_GE(panel.y, school.yMax()) << name;
+        EXPECT_GE(school.y, button.yMax()) << name;
+        EXPECT_GE(button.y, env.T().Root()->WorldRect().y) << name;
+        schooltest::ExpectTextsFit(card->Root());
+        EXPECT_TRUE(env.T().Screenshot("chengjidan_" + name)) << name;
+    }
+}
