@@ -1,8 +1,12 @@
 #pragma once
 // A small map that iterates in insertion order. Lookups are a linear scan
-// while the map is small and go through a hash index once it grows, so the
-// same class serves a person's handful of friends and the whole registry.
+// while the map is small; once it grows they are a binary search while the
+// keys happen to be in ascending order (the registry, whose ids only grow),
+// else they go through a hash index. So the same class serves a person's
+// handful of friends and the whole registry.
+#include <algorithm>
 #include <cstddef>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -29,10 +33,13 @@ public:
     std::pair<V*, bool> TryAdd(const K& key, V value) {
         long i = IndexOf(key);
         if (i >= 0) return {&items_[static_cast<size_t>(i)].second, false};
+        if constexpr (kOrderable) {
+            if (ascending_ && !items_.empty() && !(items_.back().first < key)) ascending_ = false;
+        }
         items_.emplace_back(key, std::move(value));
         if (!index_.empty()) {
             index_.emplace(key, items_.size() - 1);
-        } else if (items_.size() > kLinear) {
+        } else if (items_.size() > kLinear && !ascending_) {
             BuildIndex();
         }
         return {&items_.back().second, true};
@@ -59,6 +66,7 @@ public:
     void Clear() {
         items_.clear();
         index_.clear();
+        ascending_ = kOrderable;
     }
     size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
@@ -70,7 +78,15 @@ public:
 
 private:
     static constexpr size_t kLinear = 12;
+    static constexpr bool kOrderable = std::is_integral_v<K>;
     long IndexOf(const K& key) const {
+        if constexpr (kOrderable) {
+            if (ascending_ && items_.size() > kLinear) {
+                auto it = std::lower_bound(items_.begin(), items_.end(), key,
+                                           [](const Item& a, const K& k) { return a.first < k; });
+                return it != items_.end() && it->first == key ? static_cast<long>(it - items_.begin()) : -1;
+            }
+        }
         if (!index_.empty()) {
             auto it = index_.find(key);
             return it == index_.end() ? -1 : static_cast<long>(it->second);
@@ -86,4 +102,6 @@ private:
     }
     std::vector<Item> items_;
     std::unordered_map<K, size_t> index_;
+    // every key greater than the one added before it
+    bool ascending_ = kOrderable;
 };

@@ -184,6 +184,7 @@ void PeopleInfo::EnterXiaoHeiWu(int entertime, int enterdays) {
     xiaoheiwuinfo->BeginDay = entertime;
     xiaoheiwuinfo->EndDay = entertime + enterdays;
     xiaoheiwuinfo->EnterXiaoHeiWu(this);
+    mayBeDetained_ = true;
     schoolInfo->IsFinish = true;
     workinfo->ResetWork();
 }

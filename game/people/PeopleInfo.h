@@ -50,7 +50,7 @@ enum BirthState : int {
     death_both = 3,
 };
 
-class PeopleInfo : public CellDataInfo {
+class alignas(64) PeopleInfo : public CellDataInfo {
 public:
     PeopleInfo();
     explicit PeopleInfo(int peoId);
@@ -59,26 +59,40 @@ public:
     PeopleInfo& operator=(const PeopleInfo&) = delete;
 
     // ---- fields ----
+    // What the day loop reads of every person on every day comes first, so
+    // that on most days a person costs one cache line (the record is aligned
+    // to one).
     int32_t PeoPleID = -1;
+    int32_t DateOfDead = 0;
+    int32_t DateOfYuJiDead = 0;
+    int32_t dateofBirth = 0;
+    int32_t HuaiYunTime = 0;
+    ::BaoMuType BaoMuType = BaoMuType_null;
+    bool IsActive = false;
+    bool Sex = false;  // true = female
+    // transient, never saved (with the Temp fields below)
+    bool TempIsAdult = false;
+    bool TempIsCanHuaiYun = false;
+
+private:
+    // Set whenever a detention may have begun (entered, or read from a save),
+    // cleared by the day loop once it finds the record released: the
+    // detention record, a block of its own, is read only while this is set.
+    bool mayBeDetained_ = false;
+
+public:
     int32_t SurnameId = 0;
     int32_t NameId = 0;
     std::string NameStr;
     ::PeoClass PeoClass = PeoClass_no;
-    bool Sex = false;  // true = female
-    int32_t dateofBirth = 0;
     TempData learnlevel{true};
     int32_t WhatLayer = 0;
-    int32_t DateOfDead = 0;
-    int32_t DateOfYuJiDead = 0;
     XueLiType XueLi = XueLi_null;
     bool IsFinishLearn = false;
     ::PlaceType PlaceType = PlaceType_0;
-    bool IsActive = false;
     int32_t YueYuCount = 0;
     TempData depositmoney{true};
-    int32_t HuaiYunTime = 0;
     int32_t HuaiYunId = 0;
-    ::BaoMuType BaoMuType = BaoMuType_null;
     std::array<TempData, PeoAttr_count> peoattrinfo{TempData(true), TempData(true), TempData(true),
                                                    TempData(true), TempData(true), TempData(true),
                                                    TempData(true)};
@@ -101,8 +115,6 @@ public:
     bool TempIsBig = false;
     int32_t TempTreeFrontID = 0;
     bool TempIsCanQiuHun = false;
-    bool TempIsCanHuaiYun = false;
-    bool TempIsAdult = false;
 
     // ---- attributes, money, knowledge ----
     int GetPeoAttr(PeoAttr type) const;
@@ -242,6 +254,17 @@ public:
 
     // ---- daily rules ----
     void DailySettlement(const TimeInfo& curtime);
+    // The same with the player looked up by the caller, once for the whole
+    // registry's day.
+    void DailySettlement(const TimeInfo& curtime, PeopleInfo* player);
+    // A day on which none of the rules of the year's or the month's days
+    // acts: then only the player's rules and those of the persons with
+    // HasQuietDayRules() can do anything.
+    static bool IsQuietDay(const TimeInfo& curtime);
+    // Pregnant, detained, or an adult whose nanny is still to be let go.
+    bool HasQuietDayRules() const {
+        return (HuaiYunTime > 0 && Sex) || mayBeDetained_ || (TempIsAdult && BaoMuType != BaoMuType_null);
+    }
     bool Check_Work(const TimeInfo& curtime);
     bool Check_XiaoheiWu(const TimeInfo& curtime);
     bool Check_School(const TimeInfo& curtime);

@@ -82,6 +82,13 @@ bool IsLoveDay(const TimeInfo& t) { return t.day == PeopleManager::loverday || t
 bool IsWorkDay(const TimeInfo& t) { return t.yearday == 359 || t.yearday == PeopleManager::workyearday; }
 bool IsPregnant(const PeopleInfo& p) { return p.HuaiYunTime > 0 && p.Sex; }
 
+// The day of death checks, of accidents, of schooling, of work or of love
+// and conception: any of the rules below may act for anyone.
+bool IsRuleDay(const TimeInfo& t) {
+    return t.yearday == 1 || t.yearday == 360 || t.yearday == PeopleManager::deadday ||
+           t.yearday == PeopleManager::yiwaiDay || IsWorkDay(t) || IsLoveDay(t) || t.day == PeopleManager::huaiyunday;
+}
+
 const PeoAttr kAttrs[PeoAttr_count] = {PeoAttr_qs, PeoAttr_zs, PeoAttr_yz, PeoAttr_lx,
                                        PeoAttr_jk, PeoAttr_ms, PeoAttr_xq};
 
@@ -90,10 +97,13 @@ const PeoAttr kAttrs[PeoAttr_count] = {PeoAttr_qs, PeoAttr_zs, PeoAttr_yz, PeoAt
 // ===================================================================
 // daily rules
 
-void PeopleInfo::DailySettlement(const TimeInfo& curtime) {
+bool PeopleInfo::IsQuietDay(const TimeInfo& curtime) { return !IsRuleDay(curtime); }
+
+void PeopleInfo::DailySettlement(const TimeInfo& curtime) { DailySettlement(curtime, Player()); }
+
+void PeopleInfo::DailySettlement(const TimeInfo& curtime, PeopleInfo* player) {
     if (DateOfDead > 0) return;
     const int today = curtime.totalDay;
-    PeopleInfo* player = Player();
     const bool isplayer = player != nullptr && player->PeoPleID == PeoPleID;
     const bool isadult = isplayer ? Age2(today) >= CommonData::GetAdultAge() : TempIsAdult;
 
@@ -153,7 +163,8 @@ void PeopleInfo::DailySettlement(const TimeInfo& curtime) {
     if (DateOfDead > 0) return;
 
     if (isadult) {
-        BaoMuType = BaoMuType_null;
+        // written only when set: a store would dirty the line on every day
+        if (BaoMuType != BaoMuType_null) BaoMuType = BaoMuType_null;
         if (MayConceiveToday(*this, curtime)) {
             Check_HuaiYun(curtime);
             if (DateOfDead > 0) return;
@@ -172,7 +183,7 @@ void PeopleInfo::DailySettlement(const TimeInfo& curtime) {
         // a mother who died in childbirth has no further rules today
         if (DateOfDead > 0) return;
     }
-    Check_XiaoheiWu(curtime);
+    if (mayBeDetained_ && !Check_XiaoheiWu(curtime)) mayBeDetained_ = false;
 }
 
 bool PeopleInfo::Check_Work(const TimeInfo& curtime) {
@@ -316,9 +327,10 @@ void PeopleInfo::DeadHandle(int curday, DeathType deattype) {
 bool PeopleInfo::Check_HuaiYun(const TimeInfo& curtime) {
     if (!MayConceiveToday(*this, curtime) || IsPlayer()) return false;
     const int today = curtime.totalDay;
+    // the own age first: finding the spouse reads other blocks
+    if (Age2(today) > 50) return false;
     PeopleInfo* husband = Spouse();
-    if (!husband) return false;
-    if (husband->IsDead() || Age2(today) > 50) return false;
+    if (!husband || husband->IsDead()) return false;
     if (husband->IsPlayer() && R(0, 100) != 99) return false;
     if (husband->PeoClass == PeoClass_no && PeoClass == PeoClass_no) return false;
     const size_t n = childrenList.size();

@@ -235,4 +235,5 @@ void PeopleInfo::Open(const eng::XmlNode& dateElm) {
         else if (name == "xhw") xiaoheiwuinfo->Open(c.Node());
         // other children are skipped
     }
+    mayBeDetained_ = xiaoheiwuinfo->IsEnter();
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/DataEnum.h"
+#include "core/GameContext.h"
 #include "core/SaveCodec.h"
 #include "core/SaveFormatError.h"
 #include "engine/Clock.h"
@@ -166,6 +167,12 @@ void PeopleManager::Open(const eng::XmlNode& dateElm) {
 // ===================================================================
 // day loop
 
+namespace {
+
+constexpr size_t kPrefetchAhead = 24;
+
+}  // namespace
+
 void PeopleManager::DailySettlement(const TimeInfo& curtime) {
     if (peopleList.empty()) return;
     if (curtime.yearday == 1) {
@@ -175,23 +182,19 @@ void PeopleManager::DailySettlement(const TimeInfo& curtime) {
     eng::Stopwatch sw;
     IsUpdateIng = true;
     // The registry holds thousands of persons, each visited once a day and
-    // each in a block of its own: what a person's rules read on every day is
-    // fetched into the cache a few persons ahead (the dark-room record, a
-    // block of its own too, once the person is in the cache). The list may
-    // grow during the loop, hence the bound tests.
+    // each in a block of its own: the line a person's rules read on most
+    // days (the record's first) is fetched into the cache a few persons
+    // ahead. The list may grow during the loop, hence the bound tests.
     auto at = [this](size_t i) { return (peopleList.begin() + static_cast<long>(i))->second.get(); };
+    // nothing a person's day does changes who the player is
+    PeopleInfo* player = GameContext::Player();
+    const bool quiet = PeopleInfo::IsQuietDay(curtime);
     for (size_t i = 0; i < peopleList.size(); ++i) {
-        if (i + 8 < peopleList.size()) {
-            const PeopleInfo* q = at(i + 8);
-            __builtin_prefetch(&q->PeoPleID);
-            __builtin_prefetch(&q->DateOfDead);
-            __builtin_prefetch(&q->HuaiYunTime);
-            __builtin_prefetch(&q->xiaoheiwuinfo);
-            __builtin_prefetch(&q->TempIsAdult);
-        }
-        if (i + 4 < peopleList.size()) __builtin_prefetch(at(i + 4)->xiaoheiwuinfo.get());
+        if (i + kPrefetchAhead < peopleList.size()) __builtin_prefetch(at(i + kPrefetchAhead));
         PeopleInfo* p = at(i);
-        if (p->IsActive && p->DateOfDead <= 0) p->DailySettlement(curtime);
+        if (!p->IsActive || p->DateOfDead > 0) continue;
+        if (quiet && p != player && !p->HasQuietDayRules()) continue;
+        p->DailySettlement(curtime, player);
     }
     Check_PlayerAndFriend(curtime);
     IsUpdateIng = false;
