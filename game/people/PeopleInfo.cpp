@@ -49,6 +49,76 @@ void MoveToEnd(std::vector<int32_t>& list, int id) {
 // ===================================================================
 // construction
 
+namespace {
+
+// The day loop visits every person on every day, in registry order: the
+// records are carved from large blocks, so that persons made one after
+// another lie side by side, several to a memory page, instead of between
+// the many small blocks each person owns. A freed record's place is reused
+// by the next one made; the blocks live as long as the program. Under the
+// address checker every record has a block of its own, so that a record
+// read after it was freed is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSlots = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSlots = false;
+#else
+constexpr bool kSlots = true;
+#endif
+#else
+constexpr bool kSlots = true;
+#endif
+
+class RecordSlots {
+public:
+    void* Take() {
+        if (!free_) Grow();
+        Slot* s = free_;
+        free_ = s->next;
+        return s;
+    }
+    void Give(void* p) {
+        auto* s = static_cast<Slot*>(p);
+        s->next = free_;
+        free_ = s;
+    }
+
+private:
+    struct Slot {
+        Slot* next;
+    };
+    static constexpr std::size_t kPerBlock = 256;
+    void Grow() {
+        auto* block = static_cast<unsigned char*>(
+            ::operator new(kPerBlock * sizeof(PeopleInfo), std::align_val_t(alignof(PeopleInfo))));
+        for (std::size_t i = kPerBlock; i-- > 0;) Give(block + i * sizeof(PeopleInfo));
+    }
+    Slot* free_ = nullptr;
+};
+
+RecordSlots& Slots() {
+    // never destroyed: a record may be freed during the static teardown
+    static RecordSlots* slots = new RecordSlots();
+    return *slots;
+}
+
+bool IsSlotSized(std::size_t size, std::align_val_t align) {
+    return kSlots && size == sizeof(PeopleInfo) && align == std::align_val_t(alignof(PeopleInfo));
+}
+
+}  // namespace
+
+void* PeopleInfo::operator new(std::size_t size, std::align_val_t align) {
+    return IsSlotSized(size, align) ? Slots().Take() : ::operator new(size, align);
+}
+
+void PeopleInfo::operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+    if (!p) return;
+    if (IsSlotSized(size, align)) Slots().Give(p);
+    else ::operator delete(p, size, align);
+}
+
 PeopleInfo::PeopleInfo()
     : workinfo(std::make_unique<WorkInfo>()),
       schoolInfo(std::make_unique<SchoolInfo>()),

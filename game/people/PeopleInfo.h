@@ -3,8 +3,10 @@
 // knowledge, the owned job, school and detention records, the kin lists and
 // relation maps (all by person id), and the daily life rules.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,9 @@ public:
     ~PeopleInfo() override;
     PeopleInfo(const PeopleInfo&) = delete;
     PeopleInfo& operator=(const PeopleInfo&) = delete;
+    // Records are carved from large blocks of their own (see PeopleInfo.cpp).
+    static void* operator new(std::size_t size, std::align_val_t align);
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept;
 
     // ---- fields ----
     // What the day loop reads of every person on every day comes first, so
