@@ -116,7 +116,7 @@ void* PeopleInfo::operator new(std::size_t size, std::align_val_t align) {
 void PeopleInfo::operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
     if (!p) return;
     if (IsSlotSized(size, align)) Slots().Give(p);
-    else ::operator delete(p, size, align);
+    else ::operator delete(p, align);
 }
 
 PeopleInfo::PeopleInfo()
