@@ -19,6 +19,7 @@
 #include "people/PeoPleListUI.h"
 #include "people/PeopleInfo.h"
 #include "people/PeopleManager.h"
+#include "support/YearChores.h"
 #include "ui/FuncUI.h"
 #include "ui/PopBoxUI.h"
 
@@ -81,22 +82,10 @@ void ScreenWorld::Frame() {
 bool ScreenWorld::RunYear() {
     FuncUI* func = game_->Func();
     func->NextYearClick();
-    PopBoxUI* box = Root().popboxui;
     int press = 0;
     for (int i = 0; i < 4000 && Root().TurnBased()->isBegin; ++i) {
         Frame();
-        if (box->IsShowIng()) {
-            std::vector<int> shown;
-            for (int k = 0; k < PopBoxInfo::btnSize; ++k)
-                if (box->funcBtn[k].active) shown.push_back(k);
-            if (!shown.empty()) box->BtnClickEvent(shown[press++ % shown.size()]);
-        } else {
-            press = 0;
-        }
-        for (ScreenId id : {ScreenId_KaoShiUI, ScreenId_ChengJiDanUI})
-            if (auto* s = Root().GetScreen<IShowingScreen>(id); s && s->IsShowIng())
-                if (auto* ui = Root().GetScreen(id)) ui->Hide();
-        if (auto* pl = Root().GetScreen<PeoPleListUI>(ScreenId_PeoPleListUI); pl && pl->IsShowIng()) pl->BackClick();
+        testsupport::AnswerYearChores(Root(), press);
     }
     return !Root().TurnBased()->isBegin;
 }

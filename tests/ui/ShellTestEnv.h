@@ -38,6 +38,7 @@
 #include "ui/PopBoxUI.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ScratchFolder.h"
+#include "support/YearChores.h"
 
 class PeopleInfo;
 
@@ -141,22 +142,7 @@ public:
         int press = 0;
         for (int i = 0; i < 2000 && Root().TurnBased()->isBegin; ++i) {
             driver->Frames(1);
-            if (Box()->IsShowIng()) {
-                // The first button, then the next ones while a choice is refused.
-                std::vector<int> shown;
-                for (int k = 0; k < PopBoxInfo::btnSize; ++k)
-                    if (Box()->funcBtn[k].active) shown.push_back(k);
-                if (!shown.empty()) Box()->BtnClickEvent(shown[press++ % shown.size()]);
-            } else {
-                press = 0;
-            }
-            // An exam paper or a report card: handed in / closed at once.
-            for (ScreenId id : {ScreenId_KaoShiUI, ScreenId_ChengJiDanUI})
-                if (auto* s = Root().GetScreen<IShowingScreen>(id); s && s->IsShowIng())
-                    if (auto* ui = Root().GetScreen(id)) ui->Hide();
-            // A person list an event opened: the player goes back from it,
-            // which lets the event go on.
-            if (auto* pl = Root().GetScreen<PeoPleListUI>(ScreenId_PeoPleListUI); pl && pl->IsShowIng()) pl->BackClick();
+            testsupport::AnswerYearChores(Root(), press);
         }
         if (Root().TurnBased()->isBegin) {
             auto* k = Root().GetScreen<IShowingScreen>(ScreenId_KaoShiUI);
