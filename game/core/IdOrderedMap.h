@@ -75,6 +75,8 @@ public:
     const_iterator begin() const { return items_.begin(); }
     const_iterator end() const { return items_.end(); }
     void Reserve(size_t n) { items_.reserve(n); }
+    // The place of the key in the insertion order, -1 when absent.
+    long PlaceOf(const K& key) const { return IndexOf(key); }
 
 private:
     static constexpr size_t kLinear = 12;
@@ -82,9 +84,18 @@ private:
     long IndexOf(const K& key) const {
         if constexpr (kOrderable) {
             if (ascending_ && items_.size() > kLinear) {
-                auto it = std::lower_bound(items_.begin(), items_.end(), key,
-                                           [](const Item& a, const K& k) { return a.first < k; });
-                return it != items_.end() && it->first == key ? static_cast<long>(it - items_.begin()) : -1;
+                // Distinct ascending whole numbers: the key's place lies no
+                // further from either end than the key from that end's key,
+                // so without gaps the search has one place left to look at.
+                const long long n = static_cast<long long>(items_.size());
+                const long long k = static_cast<long long>(key);
+                const long long first = static_cast<long long>(items_.front().first);
+                const long long last = static_cast<long long>(items_.back().first);
+                if (k < first || k > last) return -1;
+                const auto lo = items_.begin() + static_cast<long>(std::max(0LL, n - 1 - (last - k)));
+                const auto hi = items_.begin() + static_cast<long>(std::min(n - 1, k - first) + 1);
+                auto it = std::lower_bound(lo, hi, key, [](const Item& a, const K& k2) { return a.first < k2; });
+                return it != hi && it->first == key ? static_cast<long>(it - items_.begin()) : -1;
             }
         }
         if (!index_.empty()) {

@@ -58,7 +58,14 @@ WorkTermInfo WorkInfo::GetWorkTermInfo() const { return WorkManager::GetWorkTerm
 
 int64_t WorkInfo::GetWages() const {
     if (WorkId == WorkType_null) return 0;
-    return WorkManager::GetWorkWages(WorkId, GetLvl(), Seed);
+    const int lvl = GetLvl();
+    if (WorkId != wageWorkId_ || lvl != wageLvl_ || Seed != wageSeed_) {
+        wage_ = WorkManager::GetWorkWages(WorkId, lvl, Seed);
+        wageWorkId_ = WorkId;
+        wageLvl_ = lvl;
+        wageSeed_ = Seed;
+    }
+    return wage_;
 }
 
 bool WorkInfo::IsCanUpLvl(PeopleInfo* targetpeo) { return WorkManager::IsFuHe(*this, targetpeo, true); }

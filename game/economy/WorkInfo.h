@@ -213,6 +213,8 @@ public:
     std::string GetName() override;
     std::string GetName() const;
     WorkTermInfo GetWorkTermInfo() const;
+    // The month's wage of the job at its level: a draw of the job's own
+    // generator, remembered for the job, level and seed it was drawn for.
     int64_t GetWages() const;
     int GetCofMax() const { return GetWorkTermInfo().bossmyd; }
     // The player's promotion check, favour included.
@@ -223,4 +225,10 @@ public:
     std::string Save() const;
     // Throws SaveFormatError when an attribute is missing or not a number.
     void Open(const eng::XmlNode& dateElm);
+
+private:
+    mutable int32_t wageWorkId_ = WorkType_null;
+    mutable int32_t wageLvl_ = -1;
+    mutable int32_t wageSeed_ = 0;
+    mutable int64_t wage_ = 0;
 };

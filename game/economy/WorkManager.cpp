@@ -176,7 +176,9 @@ const std::vector<WorkAnchorInfo>& Anchors() {
 // takes nothing from the stream, as NormalRand does.
 class TermDraws {
 public:
-    explicit TermDraws(eng::RandomGen& rng) : rng_(rng) {}
+    // room for the draws of a job's highest levels, so the stream grows
+    // without moving
+    explicit TermDraws(eng::RandomGen& rng) : rng_(rng) { kept_.reserve(64); }
     // Back to the first draw of the stream.
     void Rewind() { pos_ = 0; }
     // NormalRand(u, d) on the stream.
@@ -209,7 +211,8 @@ int RoundEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 // Knowledge requirement of a job level.
 int InitLearnValue(float v0, float v1, int worklvl, TermDraws& draws) {
-    float base = static_cast<float>(SchoolManager::GetLearnLvlByXueLi(XueLi_benke, 1, 1));
+    // a sum over the fixed school tables
+    static const float base = static_cast<float>(SchoolManager::GetLearnLvlByXueLi(XueLi_benke, 1, 1));
     float r0 = draws.Normal(v0, 0.01f * v0);
     float r1 = draws.Normal(v1, 0.01f * v1);
     float k0 = r0, k30 = r1;

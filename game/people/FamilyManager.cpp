@@ -494,6 +494,7 @@ bool FamilyManager::Qinmi(PeopleInfo* peo0, PeopleInfo* peo1, int day, bool flag
     if (!IsCanHuaiYun(man, woman, day, flag)) return false;
     woman->HuaiYunTime = day + R(0, 360) + 1;
     woman->HuaiYunId = man->PeoPleID;
+    woman->WatchQuietDays();
     return true;
 }
 

@@ -315,6 +315,7 @@ int GuanXIUI::BaoMuEvent() {
 int GuanXIUI::GuYongBaoMuBoxCallBack(int type) {
     if (type < 0 || type >= 4 || !selDateInfo) return 0;
     selDateInfo->BaoMuType = static_cast<BaoMuType>(type + 1);
+    selDateInfo->WatchQuietDays();
     UpdateInfo();
     GameContext::Toast(LgManager::GetLgById(315), false);
     BaoMuTempInfo row = DataEnum::GetBaoMuTempInfo(selDateInfo->BaoMuType);

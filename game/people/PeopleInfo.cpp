@@ -16,6 +16,7 @@
 #include "economy/SkillManager.h"
 #include "economy/WorkInfo.h"
 #include "economy/WorkManager.h"
+#include "engine/SlotPool.h"
 #include "events/XiaoHeiWuInfo.h"
 #include "names/PeopleName.h"
 #include "people/FamilyManager.h"
@@ -51,11 +52,11 @@ void MoveToEnd(std::vector<int32_t>& list, int id) {
 
 namespace {
 
-// The day loop visits every person on every day, in registry order: the
-// records are carved from large blocks, so that persons made one after
-// another lie side by side, several to a memory page, instead of between
-// the many small blocks each person owns. A freed record's place is reused
-// by the next one made; the blocks live as long as the program. Under the
+// The day loop visits every person on many days, in registry order: the
+// records are carved from large chunks, so that persons made one after
+// another lie side by side, thousands to a chunk, instead of between the
+// many small blocks each person owns. A freed record's place is reused by
+// the next one made; the chunks live as long as the program. Under the
 // address checker every record has a block of its own, so that a record
 // read after it was freed is still caught.
 #if defined(__SANITIZE_ADDRESS__)
@@ -70,36 +71,9 @@ constexpr bool kSlots = true;
 constexpr bool kSlots = true;
 #endif
 
-class RecordSlots {
-public:
-    void* Take() {
-        if (!free_) Grow();
-        Slot* s = free_;
-        free_ = s->next;
-        return s;
-    }
-    void Give(void* p) {
-        auto* s = static_cast<Slot*>(p);
-        s->next = free_;
-        free_ = s;
-    }
-
-private:
-    struct Slot {
-        Slot* next;
-    };
-    static constexpr std::size_t kPerBlock = 256;
-    void Grow() {
-        auto* block = static_cast<unsigned char*>(
-            ::operator new(kPerBlock * sizeof(PeopleInfo), std::align_val_t(alignof(PeopleInfo))));
-        for (std::size_t i = kPerBlock; i-- > 0;) Give(block + i * sizeof(PeopleInfo));
-    }
-    Slot* free_ = nullptr;
-};
-
-RecordSlots& Slots() {
+eng::SlotPool& Slots() {
     // never destroyed: a record may be freed during the static teardown
-    static RecordSlots* slots = new RecordSlots();
+    static auto* slots = new eng::SlotPool(sizeof(PeopleInfo), alignof(PeopleInfo));
     return *slots;
 }
 
@@ -233,6 +207,11 @@ void PeopleInfo::SetDead(int day) {
 void PeopleInfo::HuaiYunEvent(PeopleInfo* father, int day) {
     HuaiYunTime = day;
     HuaiYunId = father ? father->PeoPleID : 0;
+    WatchQuietDays();
+}
+
+void PeopleInfo::WatchQuietDays() const {
+    if (PeopleManager* pm = GameContext::People()) pm->WatchQuietDays(this);
 }
 
 void PeopleInfo::ResetHuaiYun() {
@@ -255,6 +234,7 @@ void PeopleInfo::EnterXiaoHeiWu(int entertime, int enterdays) {
     xiaoheiwuinfo->EndDay = entertime + enterdays;
     xiaoheiwuinfo->EnterXiaoHeiWu(this);
     mayBeDetained_ = true;
+    WatchQuietDays();
     schoolInfo->IsFinish = true;
     workinfo->ResetWork();
 }
@@ -594,4 +574,6 @@ void PeopleInfo::PrePareData(int day) {
     TempIsCanQiuHun = true;
     TempIsCanHuaiYun = true;
     TempIsAdult = Age2(day) >= CommonData::GetAdultAge();
+    // a child grown up with a nanny lets the nanny go on the next day
+    if (HasQuietDayRules()) WatchQuietDays();
 }

@@ -266,6 +266,17 @@ public:
     // acts: then only the player's rules and those of the persons with
     // HasQuietDayRules() can do anything.
     static bool IsQuietDay(const TimeInfo& curtime);
+    // Whether today's conception check will look for this person's husband:
+    // the day loop then fetches the records it reads a few persons ahead
+    // (`FetchConceptionReads`). Reads only the record's first cache line.
+    bool SeeksHusbandToday(const TimeInfo& curtime) const;
+    // Asks the memory for what the conception check reads beyond the first
+    // line, in `stage` 0, 1, 2: each stage reads what the one before fetched.
+    void FetchConceptionReads(int stage) const;
+    // Tells the day loop that this person may now have a rule of the quiet
+    // days (see PeopleManager::WatchQuietDays). Called wherever a pregnancy,
+    // a detention or an adult's nanny begins outside the day loop's own walk.
+    void WatchQuietDays() const;
     // Pregnant, detained, or an adult whose nanny is still to be let go.
     bool HasQuietDayRules() const {
         return (HuaiYunTime > 0 && Sex) || mayBeDetained_ || (TempIsAdult && BaoMuType != BaoMuType_null);

@@ -324,6 +324,31 @@ void PeopleInfo::DeadHandle(int curday, DeathType deattype) {
 // ===================================================================
 // pregnancy and birth
 
+bool PeopleInfo::SeeksHusbandToday(const TimeInfo& curtime) const {
+    return TempIsAdult && MayConceiveToday(*this, curtime) && Age2(curtime.totalDay) <= 50;
+}
+
+void PeopleInfo::FetchConceptionReads(int stage) const {
+    switch (stage) {
+        case 0:
+            // the lists' own line, and the line of the class
+            __builtin_prefetch(&spoucelist);
+            __builtin_prefetch(&childrenList);
+            __builtin_prefetch(&PeoClass);
+            break;
+        case 1:
+            if (!spoucelist.empty()) __builtin_prefetch(&spoucelist.back());
+            break;
+        default:
+            if (spoucelist.empty()) break;
+            if (const PeopleInfo* h = Person(spoucelist.back())) {
+                __builtin_prefetch(h);
+                __builtin_prefetch(&h->PeoClass);
+            }
+            break;
+    }
+}
+
 bool PeopleInfo::Check_HuaiYun(const TimeInfo& curtime) {
     if (!MayConceiveToday(*this, curtime) || IsPlayer()) return false;
     const int today = curtime.totalDay;

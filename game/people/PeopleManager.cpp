@@ -3,7 +3,10 @@
 // The registry and its save section, the day loop over all persons and the
 // player-relation cache (the rules around the player: PeopleManagerRules.cpp).
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <string_view>
 
 #include "core/DataEnum.h"
@@ -32,6 +35,8 @@ void PeopleManager::Reset() {
     IsUpdateIng = false;
     // the relations of the previous game's player mean nothing in the next one
     playerguanxidict.clear();
+    quietWatch_.clear();
+    quietWatchKnown_ = false;
 }
 
 PeopleInfo* PeopleManager::GeneralPeopleInfo(bool isAitive) {
@@ -40,7 +45,7 @@ PeopleInfo* PeopleManager::GeneralPeopleInfo(bool isAitive) {
     info->IsActive = isAitive;
     PeopleInfo* raw = info.get();
     if (IsUpdateIng) newpeopleList.TryAdd(raw->PeoPleID, std::move(info));
-    else peopleList.TryAdd(raw->PeoPleID, std::move(info));
+    else if (peopleList.TryAdd(raw->PeoPleID, std::move(info)).second) quietWatch_.push_back(0);
     return raw;
 }
 
@@ -57,6 +62,8 @@ void PeopleManager::RemovePeople(PeopleInfo* info) {
 }
 
 void PeopleManager::RemovePeople(int peoid) {
+    const long i = peopleList.PlaceOf(peoid);
+    if (i >= 0 && static_cast<size_t>(i) < quietWatch_.size()) quietWatch_.erase(quietWatch_.begin() + i);
     peopleList.Erase(peoid);
     eng::Log::Info("删掉：" + std::to_string(peoid));
 }
@@ -157,6 +164,9 @@ void PeopleManager::Open(const eng::XmlNode& dateElm) {
     }
     peopleList = std::move(loaded);
     newpeopleList.Clear();
+    // the first day walks the registry read
+    quietWatch_.clear();
+    quietWatchKnown_ = false;
     __peopleKey = key;
     IsUpdateIng = false;
     // the cache described the relations of whatever was loaded before
@@ -169,7 +179,9 @@ void PeopleManager::Open(const eng::XmlNode& dateElm) {
 
 namespace {
 
-constexpr size_t kPrefetchAhead = 24;
+constexpr size_t kPrefetchAhead = 64;
+// the conception check's stages, each fetched this many persons ahead
+constexpr size_t kConceptionAhead[3] = {56, 36, 18};
 
 }  // namespace
 
@@ -181,30 +193,101 @@ void PeopleManager::DailySettlement(const TimeInfo& curtime) {
     }
     eng::Stopwatch sw;
     IsUpdateIng = true;
-    // The registry holds thousands of persons, each visited once a day and
-    // each in a block of its own: the line a person's rules read on most
-    // days (the record's first) is fetched into the cache a few persons
-    // ahead. The list may grow during the loop, hence the bound tests.
-    auto at = [this](size_t i) { return (peopleList.begin() + static_cast<long>(i))->second.get(); };
     // nothing a person's day does changes who the player is
     PeopleInfo* player = GameContext::Player();
     const bool quiet = PeopleInfo::IsQuietDay(curtime);
-    for (size_t i = 0; i < peopleList.size(); ++i) {
-        if (i + kPrefetchAhead < peopleList.size()) __builtin_prefetch(at(i + kPrefetchAhead));
-        PeopleInfo* p = at(i);
-        if (!p->IsActive || p->DateOfDead > 0) continue;
-        if (quiet && p != player && !p->HasQuietDayRules()) continue;
-        p->DailySettlement(curtime, player);
+    if (quiet && quietWatchKnown_ && quietWatch_.size() == peopleList.size()) {
+        if (checkQuietWatch) CheckQuietWatch(player);
+        WatchedDay(curtime, player);
+    } else {
+        WholeDay(curtime, player, quiet);
     }
     Check_PlayerAndFriend(curtime);
     IsUpdateIng = false;
-    for (auto& it : newpeopleList) peopleList.TryAdd(it.first, std::move(it.second));
+    for (auto& it : newpeopleList) {
+        const bool watch = it.second && it.second->HasQuietDayRules();
+        if (peopleList.TryAdd(it.first, std::move(it.second)).second) quietWatch_.push_back(watch ? 1 : 0);
+    }
     newpeopleList.Clear();
     updatetime += sw.ElapsedMilliseconds();
     if (curtime.yearday == 360) {
         eng::Log::Info(eng::Format("更新人物数据时间: {0} ms  人物数量={1}", updatetime,
                                    static_cast<int>(peopleList.size())));
     }
+}
+
+void PeopleManager::WholeDay(const TimeInfo& curtime, PeopleInfo* player, bool quiet) {
+    // The registry holds thousands of persons, each visited once a day and
+    // each in a block of its own: the line a person's rules read on most
+    // days (the record's first) is fetched into the cache a few persons
+    // ahead. The list may grow during the loop, hence the bound tests.
+    auto at = [this](size_t i) { return (peopleList.begin() + static_cast<long>(i))->second.get(); };
+    // On the day of conception checks each woman's check reads her spouse
+    // list, its heap block, her husband's record: a chain of misses that is
+    // fetched in stages, each a few persons before the one it serves.
+    const bool conception = curtime.day == huaiyunday;
+    // rebuilt from what the loop leaves; what a person's day reports joins it
+    quietWatch_.assign(peopleList.size(), 0);
+    for (size_t i = 0; i < peopleList.size(); ++i) {
+        if (i + kPrefetchAhead < peopleList.size()) __builtin_prefetch(at(i + kPrefetchAhead));
+        if (conception) {
+            for (int stage = 0; stage < 3; ++stage) {
+                const size_t ahead = kConceptionAhead[stage];
+                if (i + ahead >= peopleList.size()) continue;
+                const PeopleInfo* q = at(i + ahead);
+                if (q->SeeksHusbandToday(curtime)) q->FetchConceptionReads(stage);
+            }
+        }
+        PeopleInfo* p = at(i);
+        if (p->DateOfDead > 0) continue;
+        if (p->IsActive && !(quiet && p != player && !p->HasQuietDayRules())) p->DailySettlement(curtime, player);
+        if (p->DateOfDead <= 0 && p->HasQuietDayRules()) {
+            if (i >= quietWatch_.size()) quietWatch_.resize(i + 1, 0);
+            quietWatch_[i] = 1;
+        }
+    }
+    quietWatch_.resize(peopleList.size(), 0);
+    quietWatchKnown_ = true;
+}
+
+void PeopleManager::WatchedDay(const TimeInfo& curtime, PeopleInfo* player) {
+    const long self = player ? peopleList.PlaceOf(player->PeoPleID) : -1;
+    const size_t n = std::min(peopleList.size(), quietWatch_.size());
+    // In the registry's order; a person's day may mark a later person, who
+    // is then visited today, or an earlier one, who waits for tomorrow.
+    for (size_t i = 0; i < n; ++i) {
+        if (!quietWatch_[i] && static_cast<long>(i) != self) {
+            const void* next = std::memchr(quietWatch_.data() + i, 1, n - i);
+            size_t j = next ? static_cast<size_t>(static_cast<const uint8_t*>(next) - quietWatch_.data()) : n;
+            if (self > static_cast<long>(i) && static_cast<size_t>(self) < j) j = static_cast<size_t>(self);
+            if (j >= n) break;
+            i = j;
+        }
+        PeopleInfo* p = (peopleList.begin() + static_cast<long>(i))->second.get();
+        if (p->IsActive && p->DateOfDead <= 0 && (p == player || p->HasQuietDayRules()))
+            p->DailySettlement(curtime, player);
+        quietWatch_[i] = p->DateOfDead <= 0 && p->HasQuietDayRules() ? 1 : 0;
+    }
+}
+
+void PeopleManager::CheckQuietWatch(const PeopleInfo* player) const {
+    size_t i = 0;
+    for (const auto& it : peopleList) {
+        const PeopleInfo* p = it.second.get();
+        const bool marked = i < quietWatch_.size() && quietWatch_[i];
+        ++i;
+        if (!p || p == player || !p->IsActive || p->DateOfDead > 0 || !p->HasQuietDayRules()) continue;
+        if (!marked)
+            throw std::logic_error("quiet days: person " + std::to_string(it.first) +
+                                   " has a rule of the quiet days the day loop does not watch");
+    }
+}
+
+void PeopleManager::WatchQuietDays(const PeopleInfo* p) {
+    if (!p) return;
+    // a person not yet in the registry is looked at when it joins
+    const long i = peopleList.PlaceOf(p->PeoPleID);
+    if (i >= 0 && static_cast<size_t>(i) < quietWatch_.size()) quietWatch_[static_cast<size_t>(i)] = 1;
 }
 
 // ===================================================================

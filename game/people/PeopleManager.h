@@ -79,6 +79,18 @@ public:
     // ---- day loop ----
     void DailySettlement(const TimeInfo& curtime);
     void PrepareData(int day);
+    // On a quiet day (PeopleInfo::IsQuietDay) the loop visits the player and
+    // the persons it watches instead of the whole registry: every other
+    // day's loop watches each person it leaves with a quiet day's rule
+    // (PeopleInfo::HasQuietDayRules), and whatever gives a person such a rule
+    // between two loops (a pregnancy, a detention, a nanny kept by an adult)
+    // reports the person here. A new or newly read registry is walked whole
+    // on its first day.
+    void WatchQuietDays(const PeopleInfo* p);
+    // Set by tests and the random player: every quiet day first checks the
+    // whole registry for a person with a quiet day's rule the loop does not
+    // watch, and throws std::logic_error naming the first.
+    static inline bool checkQuietWatch = false;
 
     // ---- player-relation cache ----
     bool IsHaveGuanXi(const PeopleInfo* target) const;
@@ -104,4 +116,13 @@ private:
                              const TimeInfo& curtime);
     bool AddNpcWenTiEvent(PeopleInfo* targetpeo, const TimeInfo& curtime);
     void RemovePeopleFromZuPu_digui(PeopleInfo* targetpeo, int& state) const;
+    void WholeDay(const TimeInfo& curtime, PeopleInfo* player, bool quiet);
+    void WatchedDay(const TimeInfo& curtime, PeopleInfo* player);
+    void CheckQuietWatch(const PeopleInfo* player) const;
+
+    // One mark per place of the registry: the persons a quiet day visits
+    // besides the player. Valid once a whole day's loop ran on the registry
+    // as it stands, and while it has as many marks as the registry places.
+    std::vector<uint8_t> quietWatch_;
+    bool quietWatchKnown_ = false;
 };

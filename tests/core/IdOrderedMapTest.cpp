@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,32 @@ TEST(IdOrderedMapTest, AscendingKeysAreFoundAcrossGapsAndErasures) {
     keys.push_back(200);
     ExpectLookups(m, keys, {60});
     EXPECT_EQ(Keys(m), keys);
+}
+
+// The lookup narrows its search by how far a key lies from both ends: dense
+// runs, one gap, negative keys and the ends of the int range all resolve.
+TEST(IdOrderedMapTest, AscendingLookupsHoldForDenseRunsAndTheEndsOfTheRange) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    std::vector<int> gapped;
+    for (int k = 1; k <= 100; ++k)
+        if (k != 50) gapped.push_back(k);
+    std::vector<int> signs;
+    for (int k = -40; k <= 40; ++k)
+        if (k != 0) signs.push_back(k);
+    std::vector<int> ends{kMin, kMin + 1, kMin + 2, -1, 0, 1};
+    for (int k = 0; k < 20; ++k) ends.push_back(kMax - 20 + k);
+    ends.push_back(kMax);
+    for (const std::vector<int>& keys : {gapped, signs, ends}) {
+        IdOrderedMap<int, std::string> m;
+        for (int k : keys) m.TryAdd(k, std::to_string(k));
+        std::vector<int> absent;
+        for (size_t i = 0; i + 1 < keys.size(); ++i)
+            if (static_cast<long long>(keys[i + 1]) - keys[i] > 1) absent.push_back(keys[i] + 1);
+        if (keys.front() > kMin) absent.push_back(keys.front() - 1);
+        if (keys.back() < kMax) absent.push_back(keys.back() + 1);
+        ExpectLookups(m, keys, absent);
+    }
 }
 
 // A key below the last one, added to a large map or to a small one that

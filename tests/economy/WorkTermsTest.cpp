@@ -257,6 +257,32 @@ TEST(JobBuilders, SameRecordSameTermsAroundSavesAndReads) {
     }
 }
 
+// The wage a record remembers follows every change of its job, level or
+// seed, however the change was made, and a copy answers for its own job.
+TEST(JobBuilders, ARememberedWageFollowsTheJobLevelAndSeed) {
+    WorkInfo w;
+    w.WorkId = 1003;
+    w.SetLvl(5);
+    w.Seed = 4242;
+    struct Step {
+        int id, lvl, seed;
+    };
+    for (Step s : {Step{1003, 5, 4242}, Step{1003, 6, 4242}, Step{1003, 6, 99}, Step{7, 6, 99}, Step{1003, 5, 4242},
+                   Step{WorkType_null, 5, 4242}, Step{1003, 5, 4242}}) {
+        w.WorkId = s.id;
+        w.levelinfo.SetValue(s.lvl);
+        w.Seed = s.seed;
+        const int64_t fresh = s.id == WorkType_null ? 0 : WorkManager::GetWorkWages(s.id, s.lvl, s.seed);
+        EXPECT_EQ(w.GetWages(), fresh) << s.id << " " << s.lvl << " " << s.seed;
+        EXPECT_EQ(w.GetWages(), fresh);
+    }
+    WorkInfo other;
+    other.CopyWork(w);
+    other.UpLvl();
+    EXPECT_EQ(other.GetWages(), WorkManager::GetWorkWages(1003, other.GetLvl(), 4242));
+    EXPECT_EQ(w.GetWages(), WorkManager::GetWorkWages(1003, 5, 4242));
+}
+
 TEST(JobTables, NamesAndPlaceholderRow) {
     WorkInfo w;
     w.WorkId = 1020;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "PeopleWorld.h"
@@ -77,4 +78,54 @@ TEST(PeopleDayLoopTest, ADetentionReadFromAFileEndsOnItsDay) {
     LiveDay(w);
     EXPECT_FALSE(back->IsEnterXiaoHeiWu());
     EXPECT_EQ(back->GetXiaoHeiWuInfo()->EnterCount, 1);
+}
+
+// After the registry's first day the quiet days visit only the persons the
+// loop watches: a pregnancy or a detention begun between two days still acts
+// on its quiet day, also when a person before them has left the registry.
+TEST(PeopleDayLoopTest, APregnancyOrDetentionBegunBetweenDaysActsOnItsQuietDay) {
+    for (bool removeEarlier : {false, true}) {
+        PeopleWorld w;
+        w.gdm->Day = kQuietDay;
+        PeopleInfo* player = w.Make(false, 30);
+        w.SetPlayer(player);
+        PeopleInfo* early = w.Make(true, 60);
+        PeopleInfo* husband = w.Make(false, 32);
+        PeopleInfo* mother = w.Make(true, 28);
+        PeopleWorld::Marry(husband, mother);
+        PeopleInfo* detained = w.Make(false, 40);
+        LiveDay(w);  // the first day walks the whole registry
+
+        ASSERT_TRUE(PeopleInfo::IsQuietDay(CommonData::GetTimeInfo(w.gdm->Day)));
+        ASSERT_TRUE(PeopleInfo::IsQuietDay(CommonData::GetTimeInfo(w.gdm->Day + 1)));
+        mother->HuaiYunEvent(husband, w.gdm->Day + 1 - 270);  // due tomorrow
+        detained->EnterXiaoHeiWu(w.gdm->Day - 10, 11);        // free tomorrow
+        if (removeEarlier) w.pm->RemovePeople(early);
+        const int before = w.pm->Count();
+
+        LiveDay(w);
+        EXPECT_NE(mother->HuaiYunTime, 0) << removeEarlier;
+        EXPECT_TRUE(detained->IsEnterXiaoHeiWu()) << removeEarlier;
+        LiveDay(w);
+        EXPECT_EQ(mother->HuaiYunTime, 0) << removeEarlier;
+        EXPECT_EQ(mother->GetChildNum(false), 1) << removeEarlier;
+        EXPECT_EQ(w.pm->Count(), before + 1) << removeEarlier;
+        EXPECT_FALSE(detained->IsEnterXiaoHeiWu()) << removeEarlier;
+    }
+}
+
+// A quiet day's rule given past the reporting (here by writing the field)
+// is found by the check the tests run with, not silently skipped.
+TEST(PeopleDayLoopTest, AnUnreportedQuietDayRuleIsCaughtByTheCheck) {
+    ASSERT_TRUE(PeopleManager::checkQuietWatch);
+    PeopleWorld w;
+    w.gdm->Day = kQuietDay;
+    w.SetPlayer(w.Make(false, 30));
+    PeopleInfo* husband = w.Make(false, 32);
+    PeopleInfo* mother = w.Make(true, 28);
+    PeopleWorld::Marry(husband, mother);
+    LiveDay(w);
+    mother->HuaiYunTime = w.gdm->Day - 100;
+    mother->HuaiYunId = husband->PeoPleID;
+    EXPECT_THROW(LiveDay(w), std::logic_error);
 }
