@@ -92,15 +92,6 @@ void RandomGen::Seed64(uint64_t seed) {
     if (s0_ == 0 && s1_ == 0) s1_ = 1;  // the one state xoroshiro cannot leave
 }
 
-uint64_t RandomGen::Step() {
-    uint64_t a = s0_, b = s1_;
-    uint64_t result = a + b;
-    b ^= a;
-    s0_ = Rotl(a, 24) ^ b ^ (b << 16);
-    s1_ = Rotl(b, 37);
-    return result;
-}
-
 uint64_t RandomGen::NextU64() {
     if (script_) [[unlikely]]
         return static_cast<uint64_t>(script_->Take("NextU64()", 0, 9007199254740992.0, Script::Whole));
@@ -114,28 +105,13 @@ uint32_t RandomGen::NextU32() {
     return static_cast<uint32_t>(Step() >> 32);
 }
 
-int32_t RandomGen::Range(int32_t min, int32_t max) {
-    if (script_) [[unlikely]] {
-        std::string call = "Range(" + std::to_string(min) + ", " + std::to_string(max) + ")";
-        if (max <= min) {
-            script_->Take(call, -2147483648.0, 2147483647.0, Script::Whole);
-            return min;
-        }
-        return static_cast<int32_t>(script_->Take(call, min, static_cast<double>(max) - 1, Script::Whole));
+int32_t RandomGen::ScriptedRange(int32_t min, int32_t max) {
+    std::string call = "Range(" + std::to_string(min) + ", " + std::to_string(max) + ")";
+    if (max <= min) {
+        script_->Take(call, -2147483648.0, 2147483647.0, Script::Whole);
+        return min;
     }
-    uint64_t r = Step();
-    if (max <= min) return min;
-    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - static_cast<int64_t>(min));
-    // Multiply-shift: floor(r * span / 2^64), always < span.
-    unsigned __int128 m = static_cast<unsigned __int128>(r) * span;
-    uint64_t off = static_cast<uint64_t>(m >> 64);
-    return static_cast<int32_t>(static_cast<int64_t>(min) + static_cast<int64_t>(off));
-}
-
-float RandomGen::Unit() {
-    // 24 bits mapped onto 0 .. 1 with both ends reachable.
-    uint32_t bits = static_cast<uint32_t>(Step() >> 40);
-    return static_cast<float>(static_cast<double>(bits) / 16777215.0);
+    return static_cast<int32_t>(script_->Take(call, min, static_cast<double>(max) - 1, Script::Whole));
 }
 
 float RandomGen::Value() {
@@ -144,27 +120,16 @@ float RandomGen::Value() {
     return Unit();
 }
 
-float RandomGen::Range(float min, float max) {
-    if (script_) [[unlikely]] {
-        std::ostringstream call;
-        call << "Range(" << min << "f, " << max << "f)";
-        double lo = std::isnan(min) || std::isnan(max) ? -HUGE_VAL : std::fmin(min, max);
-        double hi = std::isnan(min) || std::isnan(max) ? HUGE_VAL : std::fmax(min, max);
-        if (min == max) {
-            script_->Take(call.str(), -HUGE_VAL, HUGE_VAL, Script::Float);
-            return min;
-        }
-        return static_cast<float>(script_->Take(call.str(), lo, hi, Script::Float));
+float RandomGen::ScriptedRange(float min, float max) {
+    std::ostringstream call;
+    call << "Range(" << min << "f, " << max << "f)";
+    double lo = std::isnan(min) || std::isnan(max) ? -HUGE_VAL : std::fmin(min, max);
+    double hi = std::isnan(min) || std::isnan(max) ? HUGE_VAL : std::fmax(min, max);
+    if (min == max) {
+        script_->Take(call.str(), -HUGE_VAL, HUGE_VAL, Script::Float);
+        return min;
     }
-    float u = Unit();
-    if (u == 0.0f) return min;
-    if (u == 1.0f) return max;
-    double r = static_cast<double>(min) + (static_cast<double>(max) - static_cast<double>(min)) * u;
-    float f = static_cast<float>(r);
-    float lo = min < max ? min : max, hi = min < max ? max : min;
-    if (f < lo) f = lo;
-    if (f > hi) f = hi;
-    return f;
+    return static_cast<float>(script_->Take(call.str(), lo, hi, Script::Float));
 }
 
 RandomGen RandomGen::FromClock() {

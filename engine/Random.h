@@ -74,11 +74,57 @@ public:
 
 private:
     struct Script;
+    // The draws sit in this header so that the game's many draws cost no
+    // call; a scripted generator takes the out-of-line way.
     uint64_t Step();
     float Unit();
+    int32_t ScriptedRange(int32_t min, int32_t max);
+    float ScriptedRange(float min, float max);
     uint64_t s0_ = 0, s1_ = 0;
     std::unique_ptr<Script> script_;  // nullptr: seeded
 };
+
+inline uint64_t RandomGen::Step() {
+    const uint64_t a = s0_;
+    uint64_t b = s1_;
+    const uint64_t result = a + b;
+    b ^= a;
+    s0_ = ((a << 24) | (a >> 40)) ^ b ^ (b << 16);
+    s1_ = (b << 37) | (b >> 27);
+    return result;
+}
+
+inline float RandomGen::Unit() {
+    // 24 bits mapped onto 0 .. 1 with both ends reachable.
+    const uint32_t bits = static_cast<uint32_t>(Step() >> 40);
+    return static_cast<float>(static_cast<double>(bits) / 16777215.0);
+}
+
+inline int32_t RandomGen::Range(int32_t min, int32_t max) {
+    if (script_) [[unlikely]]
+        return ScriptedRange(min, max);
+    const uint64_t r = Step();
+    if (max <= min) return min;
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - static_cast<int64_t>(min));
+    // Multiply-shift: floor(r * span / 2^64), always < span.
+    const unsigned __int128 m = static_cast<unsigned __int128>(r) * span;
+    const uint64_t off = static_cast<uint64_t>(m >> 64);
+    return static_cast<int32_t>(static_cast<int64_t>(min) + static_cast<int64_t>(off));
+}
+
+inline float RandomGen::Range(float min, float max) {
+    if (script_) [[unlikely]]
+        return ScriptedRange(min, max);
+    const float u = Unit();
+    if (u == 0.0f) return min;
+    if (u == 1.0f) return max;
+    const double r = static_cast<double>(min) + (static_cast<double>(max) - static_cast<double>(min)) * u;
+    float f = static_cast<float>(r);
+    const float lo = min < max ? min : max, hi = min < max ? max : min;
+    if (f < lo) f = lo;
+    if (f > hi) f = hi;
+    return f;
+}
 
 // The one global generator of the game.
 class Random {

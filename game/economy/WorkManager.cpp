@@ -1,6 +1,7 @@
 #include "economy/WorkManager.h"
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <set>
 
@@ -415,10 +416,15 @@ void WorkManager::GetWorkTypeByLearnType(int learntype, std::vector<int>& workty
         for (int id = 1; id <= 9; ++id) worktypelist.push_back(id);
         return;
     }
-    for (int id = 1000; id <= 1108; ++id) {
-        const WorkAnchorInfo* a = GetWorkAnchorInfo(id);
-        if (a && a->major == learntype) worktypelist.push_back(id);
-    }
+    // the professional jobs of each major, from the fixed table, in id order
+    static const std::map<int, std::vector<int>> byMajor = [] {
+        std::map<int, std::vector<int>> m;
+        for (int id = 1000; id <= 1108; ++id)
+            if (const WorkAnchorInfo* a = GetWorkAnchorInfo(id)) m[a->major].push_back(id);
+        return m;
+    }();
+    auto it = byMajor.find(learntype);
+    if (it != byMajor.end()) worktypelist.insert(worktypelist.end(), it->second.begin(), it->second.end());
 }
 
 // ---- terms ----

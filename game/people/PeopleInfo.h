@@ -266,13 +266,14 @@ public:
     // acts: then only the player's rules and those of the persons with
     // HasQuietDayRules() can do anything.
     static bool IsQuietDay(const TimeInfo& curtime);
-    // Whether today's conception check will look for this person's husband:
-    // the day loop then fetches the records it reads a few persons ahead
-    // (`FetchConceptionReads`). Reads only the record's first cache line.
-    bool SeeksHusbandToday(const TimeInfo& curtime) const;
-    // Asks the memory for what the conception check reads beyond the first
-    // line, in `stage` 0, 1, 2: each stage reads what the one before fetched.
-    void FetchConceptionReads(int stage) const;
+    // What today's rules will read of this person beyond the record's first
+    // line: the day loop asks for it a few persons ahead, in stages 0, 1, 2
+    // (each stage reads what the one before fetched). On the day of
+    // conception checks a woman's spouse list and her husband's record, on
+    // the days of work and wages the job's record. `FetchesOn` says whether
+    // a day has such reads at all.
+    static bool FetchesOn(const TimeInfo& curtime);
+    void FetchDayReads(const TimeInfo& curtime, int stage) const;
     // Tells the day loop that this person may now have a rule of the quiet
     // days (see PeopleManager::WatchQuietDays). Called wherever a pregnancy,
     // a detention or an adult's nanny begins outside the day loop's own walk.

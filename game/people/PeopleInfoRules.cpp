@@ -324,28 +324,38 @@ void PeopleInfo::DeadHandle(int curday, DeathType deattype) {
 // ===================================================================
 // pregnancy and birth
 
-bool PeopleInfo::SeeksHusbandToday(const TimeInfo& curtime) const {
-    return TempIsAdult && MayConceiveToday(*this, curtime) && Age2(curtime.totalDay) <= 50;
+bool PeopleInfo::FetchesOn(const TimeInfo& curtime) {
+    return curtime.day == PeopleManager::huaiyunday || IsWorkDay(curtime);
 }
 
-void PeopleInfo::FetchConceptionReads(int stage) const {
-    switch (stage) {
-        case 0:
-            // the lists' own line, and the line of the class
+void PeopleInfo::FetchDayReads(const TimeInfo& curtime, int stage) const {
+    if (!TempIsAdult || DateOfDead > 0) return;
+    // the conception check's chain: the lists' line, the spouse list's
+    // block, the husband's record
+    if (MayConceiveToday(*this, curtime) && Age2(curtime.totalDay) <= 50) {
+        if (stage == 0) {
             __builtin_prefetch(&spoucelist);
             __builtin_prefetch(&childrenList);
             __builtin_prefetch(&PeoClass);
-            break;
-        case 1:
+        } else if (stage == 1) {
             if (!spoucelist.empty()) __builtin_prefetch(&spoucelist.back());
-            break;
-        default:
-            if (spoucelist.empty()) break;
+        } else if (!spoucelist.empty()) {
             if (const PeopleInfo* h = Person(spoucelist.back())) {
                 __builtin_prefetch(h);
                 __builtin_prefetch(&h->PeoClass);
             }
-            break;
+        }
+    }
+    // the job's record and the savings
+    if (IsWorkDay(curtime)) {
+        if (stage == 0) {
+            __builtin_prefetch(&workinfo);
+            __builtin_prefetch(&depositmoney);
+        } else if (stage == 1) {
+            const auto* w = reinterpret_cast<const char*>(workinfo.get());
+            __builtin_prefetch(w);
+            __builtin_prefetch(w + 64);
+        }
     }
 }
 

@@ -179,9 +179,9 @@ void PeopleManager::Open(const eng::XmlNode& dateElm) {
 
 namespace {
 
-constexpr size_t kPrefetchAhead = 64;
-// the conception check's stages, each fetched this many persons ahead
-constexpr size_t kConceptionAhead[3] = {56, 36, 18};
+constexpr size_t kPrefetchAhead = 24;
+// the stages of a day's further reads, each fetched this many persons ahead
+constexpr size_t kFetchAhead[3] = {16, 10, 5};
 
 }  // namespace
 
@@ -223,19 +223,18 @@ void PeopleManager::WholeDay(const TimeInfo& curtime, PeopleInfo* player, bool q
     // ahead. The list may grow during the loop, hence the bound tests.
     auto at = [this](size_t i) { return (peopleList.begin() + static_cast<long>(i))->second.get(); };
     // On the day of conception checks each woman's check reads her spouse
-    // list, its heap block, her husband's record: a chain of misses that is
-    // fetched in stages, each a few persons before the one it serves.
-    const bool conception = curtime.day == huaiyunday;
+    // list, its heap block, her husband's record, and on the days of work
+    // each adult's job is read: chains of misses that are fetched in
+    // stages, each a few persons before the one it serves.
+    const bool fetches = PeopleInfo::FetchesOn(curtime);
     // rebuilt from what the loop leaves; what a person's day reports joins it
     quietWatch_.assign(peopleList.size(), 0);
     for (size_t i = 0; i < peopleList.size(); ++i) {
         if (i + kPrefetchAhead < peopleList.size()) __builtin_prefetch(at(i + kPrefetchAhead));
-        if (conception) {
+        if (fetches) {
             for (int stage = 0; stage < 3; ++stage) {
-                const size_t ahead = kConceptionAhead[stage];
-                if (i + ahead >= peopleList.size()) continue;
-                const PeopleInfo* q = at(i + ahead);
-                if (q->SeeksHusbandToday(curtime)) q->FetchConceptionReads(stage);
+                const size_t ahead = kFetchAhead[stage];
+                if (i + ahead < peopleList.size()) at(i + ahead)->FetchDayReads(curtime, stage);
             }
         }
         PeopleInfo* p = at(i);
