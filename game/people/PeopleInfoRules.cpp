@@ -99,6 +99,41 @@ const PeoAttr kAttrs[PeoAttr_count] = {PeoAttr_qs, PeoAttr_zs, PeoAttr_yz, PeoAt
 
 bool PeopleInfo::IsQuietDay(const TimeInfo& curtime) { return !IsRuleDay(curtime); }
 
+bool PeopleInfo::FetchesOn(const TimeInfo& curtime) {
+    return curtime.day == PeopleManager::huaiyunday || IsWorkDay(curtime);
+}
+
+void PeopleInfo::FetchDayReads(const TimeInfo& curtime, int stage) const {
+    if (!TempIsAdult || DateOfDead > 0) return;
+    // the conception check's chain: the lists' line, the spouse list's
+    // block, the husband's record
+    if (MayConceiveToday(*this, curtime) && Age2(curtime.totalDay) <= 50) {
+        if (stage == 0) {
+            __builtin_prefetch(&spoucelist);
+            __builtin_prefetch(&childrenList);
+            __builtin_prefetch(&PeoClass);
+        } else if (stage == 1) {
+            if (!spoucelist.empty()) __builtin_prefetch(&spoucelist.back());
+        } else if (!spoucelist.empty()) {
+            if (const PeopleInfo* h = Person(spoucelist.back())) {
+                __builtin_prefetch(h);
+                __builtin_prefetch(&h->PeoClass);
+            }
+        }
+    }
+    // the job's record and the savings
+    if (IsWorkDay(curtime)) {
+        if (stage == 0) {
+            __builtin_prefetch(&workinfo);
+            __builtin_prefetch(&depositmoney);
+        } else if (stage == 1) {
+            const auto* w = reinterpret_cast<const char*>(workinfo.get());
+            __builtin_prefetch(w);
+            __builtin_prefetch(w + 64);
+        }
+    }
+}
+
 void PeopleInfo::DailySettlement(const TimeInfo& curtime) { DailySettlement(curtime, Player()); }
 
 void PeopleInfo::DailySettlement(const TimeInfo& curtime, PeopleInfo* player) {
@@ -323,41 +358,6 @@ void PeopleInfo::DeadHandle(int curday, DeathType deattype) {
 
 // ===================================================================
 // pregnancy and birth
-
-bool PeopleInfo::FetchesOn(const TimeInfo& curtime) {
-    return curtime.day == PeopleManager::huaiyunday || IsWorkDay(curtime);
-}
-
-void PeopleInfo::FetchDayReads(const TimeInfo& curtime, int stage) const {
-    if (!TempIsAdult || DateOfDead > 0) return;
-    // the conception check's chain: the lists' line, the spouse list's
-    // block, the husband's record
-    if (MayConceiveToday(*this, curtime) && Age2(curtime.totalDay) <= 50) {
-        if (stage == 0) {
-            __builtin_prefetch(&spoucelist);
-            __builtin_prefetch(&childrenList);
-            __builtin_prefetch(&PeoClass);
-        } else if (stage == 1) {
-            if (!spoucelist.empty()) __builtin_prefetch(&spoucelist.back());
-        } else if (!spoucelist.empty()) {
-            if (const PeopleInfo* h = Person(spoucelist.back())) {
-                __builtin_prefetch(h);
-                __builtin_prefetch(&h->PeoClass);
-            }
-        }
-    }
-    // the job's record and the savings
-    if (IsWorkDay(curtime)) {
-        if (stage == 0) {
-            __builtin_prefetch(&workinfo);
-            __builtin_prefetch(&depositmoney);
-        } else if (stage == 1) {
-            const auto* w = reinterpret_cast<const char*>(workinfo.get());
-            __builtin_prefetch(w);
-            __builtin_prefetch(w + 64);
-        }
-    }
-}
 
 bool PeopleInfo::Check_HuaiYun(const TimeInfo& curtime) {
     if (!MayConceiveToday(*this, curtime) || IsPlayer()) return false;

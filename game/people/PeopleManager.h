@@ -87,9 +87,9 @@ public:
     // reports the person here. A new or newly read registry is walked whole
     // on its first day.
     void WatchQuietDays(const PeopleInfo* p);
-    // Set by tests and the random player: every quiet day first checks the
-    // whole registry for a person with a quiet day's rule the loop does not
-    // watch, and throws std::logic_error naming the first.
+    // Set in every test of game code: every quiet day first checks the whole
+    // registry for a person with a quiet day's rule the loop does not watch,
+    // and throws std::logic_error naming the first.
     static inline bool checkQuietWatch = false;
 
     // ---- player-relation cache ----
