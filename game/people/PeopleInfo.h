@@ -282,6 +282,14 @@ public:
     bool HasQuietDayRules() const {
         return (HuaiYunTime > 0 && Sex) || mayBeDetained_ || (TempIsAdult && BaoMuType != BaoMuType_null);
     }
+    // The first day on which a quiet day's rules can act for this person: 0
+    // for none, the day the child is due for a pregnancy alone (nothing
+    // happens to her before), else 1 (every day).
+    int32_t QuietRulesFrom() const {
+        if (mayBeDetained_ || (TempIsAdult && BaoMuType != BaoMuType_null)) return 1;
+        if (HuaiYunTime > 0 && Sex) return HuaiYunTime > INT32_MAX - 270 ? INT32_MAX : HuaiYunTime + 270;
+        return 0;
+    }
     bool Check_Work(const TimeInfo& curtime);
     bool Check_XiaoheiWu(const TimeInfo& curtime);
     bool Check_School(const TimeInfo& curtime);

@@ -4,7 +4,6 @@
 // player-relation cache (the rules around the player: PeopleManagerRules.cpp).
 
 #include <algorithm>
-#include <cstring>
 #include <exception>
 #include <stdexcept>
 #include <string_view>
@@ -35,7 +34,7 @@ void PeopleManager::Reset() {
     IsUpdateIng = false;
     // the relations of the previous game's player mean nothing in the next one
     playerguanxidict.clear();
-    quietWatch_.clear();
+    quietWatch_.Clear();
     quietWatchKnown_ = false;
 }
 
@@ -45,7 +44,7 @@ PeopleInfo* PeopleManager::GeneralPeopleInfo(bool isAitive) {
     info->IsActive = isAitive;
     PeopleInfo* raw = info.get();
     if (IsUpdateIng) newpeopleList.TryAdd(raw->PeoPleID, std::move(info));
-    else if (peopleList.TryAdd(raw->PeoPleID, std::move(info)).second) quietWatch_.push_back(0);
+    else if (peopleList.TryAdd(raw->PeoPleID, std::move(info)).second) quietWatch_.PushBack(0);
     return raw;
 }
 
@@ -63,7 +62,7 @@ void PeopleManager::RemovePeople(PeopleInfo* info) {
 
 void PeopleManager::RemovePeople(int peoid) {
     const long i = peopleList.PlaceOf(peoid);
-    if (i >= 0 && static_cast<size_t>(i) < quietWatch_.size()) quietWatch_.erase(quietWatch_.begin() + i);
+    if (i >= 0) quietWatch_.Erase(static_cast<size_t>(i));
     peopleList.Erase(peoid);
     eng::Log::Info("删掉：" + std::to_string(peoid));
 }
@@ -165,7 +164,7 @@ void PeopleManager::Open(const eng::XmlNode& dateElm) {
     peopleList = std::move(loaded);
     newpeopleList.Clear();
     // the first day walks the registry read
-    quietWatch_.clear();
+    quietWatch_.Clear();
     quietWatchKnown_ = false;
     __peopleKey = key;
     IsUpdateIng = false;
@@ -196,8 +195,8 @@ void PeopleManager::DailySettlement(const TimeInfo& curtime) {
     // nothing a person's day does changes who the player is
     PeopleInfo* player = GameContext::Player();
     const bool quiet = PeopleInfo::IsQuietDay(curtime);
-    if (quiet && quietWatchKnown_ && quietWatch_.size() == peopleList.size()) {
-        if (checkQuietWatch) CheckQuietWatch(player);
+    if (quiet && quietWatchKnown_ && quietWatch_.Size() == peopleList.size()) {
+        if (checkQuietWatch) CheckQuietWatch(player, curtime.totalDay);
         WatchedDay(curtime, player);
     } else {
         WholeDay(curtime, player, quiet);
@@ -205,8 +204,8 @@ void PeopleManager::DailySettlement(const TimeInfo& curtime) {
     Check_PlayerAndFriend(curtime);
     IsUpdateIng = false;
     for (auto& it : newpeopleList) {
-        const bool watch = it.second && it.second->HasQuietDayRules();
-        if (peopleList.TryAdd(it.first, std::move(it.second)).second) quietWatch_.push_back(watch ? 1 : 0);
+        const int32_t from = it.second ? it.second->QuietRulesFrom() : 0;
+        if (peopleList.TryAdd(it.first, std::move(it.second)).second) quietWatch_.PushBack(from);
     }
     newpeopleList.Clear();
     updatetime += sw.ElapsedMilliseconds();
@@ -228,7 +227,7 @@ void PeopleManager::WholeDay(const TimeInfo& curtime, PeopleInfo* player, bool q
     // stages, each a few persons before the one it serves.
     const bool fetches = PeopleInfo::FetchesOn(curtime);
     // rebuilt from what the loop leaves; what a person's day reports joins it
-    quietWatch_.assign(peopleList.size(), 0);
+    quietWatch_.Assign(peopleList.size());
     for (size_t i = 0; i < peopleList.size(); ++i) {
         if (i + kPrefetchAhead < peopleList.size()) __builtin_prefetch(at(i + kPrefetchAhead));
         if (fetches) {
@@ -241,42 +240,40 @@ void PeopleManager::WholeDay(const TimeInfo& curtime, PeopleInfo* player, bool q
         if (p->DateOfDead > 0) continue;
         if (p->IsActive && !(quiet && p != player && !p->HasQuietDayRules())) p->DailySettlement(curtime, player);
         if (p->DateOfDead <= 0 && p->HasQuietDayRules()) {
-            if (i >= quietWatch_.size()) quietWatch_.resize(i + 1, 0);
-            quietWatch_[i] = 1;
+            while (quietWatch_.Size() <= i) quietWatch_.PushBack(0);
+            quietWatch_.Set(i, p->QuietRulesFrom());
         }
     }
-    quietWatch_.resize(peopleList.size(), 0);
+    while (quietWatch_.Size() < peopleList.size()) quietWatch_.PushBack(0);
     quietWatchKnown_ = true;
 }
 
 void PeopleManager::WatchedDay(const TimeInfo& curtime, PeopleInfo* player) {
     const long self = player ? peopleList.PlaceOf(player->PeoPleID) : -1;
-    const size_t n = std::min(peopleList.size(), quietWatch_.size());
+    const size_t n = std::min(peopleList.size(), quietWatch_.Size());
+    const int32_t today = curtime.totalDay;
     // In the registry's order; a person's day may mark a later person, who
     // is then visited today, or an earlier one, who waits for tomorrow.
-    for (size_t i = 0; i < n; ++i) {
-        if (!quietWatch_[i] && static_cast<long>(i) != self) {
-            const void* next = std::memchr(quietWatch_.data() + i, 1, n - i);
-            size_t j = next ? static_cast<size_t>(static_cast<const uint8_t*>(next) - quietWatch_.data()) : n;
-            if (self > static_cast<long>(i) && static_cast<size_t>(self) < j) j = static_cast<size_t>(self);
-            if (j >= n) break;
-            i = j;
-        }
+    for (size_t i = 0;; ++i) {
+        size_t next = quietWatch_.NextDue(i, today);
+        if (self >= static_cast<long>(i) && static_cast<size_t>(self) < next) next = static_cast<size_t>(self);
+        if (next >= n) break;
+        i = next;
         PeopleInfo* p = (peopleList.begin() + static_cast<long>(i))->second.get();
         if (p->IsActive && p->DateOfDead <= 0 && (p == player || p->HasQuietDayRules()))
             p->DailySettlement(curtime, player);
-        quietWatch_[i] = p->DateOfDead <= 0 && p->HasQuietDayRules() ? 1 : 0;
+        quietWatch_.Set(i, p->DateOfDead <= 0 ? p->QuietRulesFrom() : 0);
     }
 }
 
-void PeopleManager::CheckQuietWatch(const PeopleInfo* player) const {
+void PeopleManager::CheckQuietWatch(const PeopleInfo* player, int32_t today) const {
     size_t i = 0;
     for (const auto& it : peopleList) {
         const PeopleInfo* p = it.second.get();
-        const bool marked = i < quietWatch_.size() && quietWatch_[i];
+        const int32_t from = i < quietWatch_.Size() ? quietWatch_.At(i) : 0;
         ++i;
         if (!p || p == player || !p->IsActive || p->DateOfDead > 0 || !p->HasQuietDayRules()) continue;
-        if (!marked)
+        if (from == 0 || from > std::max(p->QuietRulesFrom(), today))
             throw std::logic_error("quiet days: person " + std::to_string(it.first) +
                                    " has a rule of the quiet days the day loop does not watch");
     }
@@ -286,7 +283,8 @@ void PeopleManager::WatchQuietDays(const PeopleInfo* p) {
     if (!p) return;
     // a person not yet in the registry is looked at when it joins
     const long i = peopleList.PlaceOf(p->PeoPleID);
-    if (i >= 0 && static_cast<size_t>(i) < quietWatch_.size()) quietWatch_[static_cast<size_t>(i)] = 1;
+    if (i >= 0 && static_cast<size_t>(i) < quietWatch_.Size())
+        quietWatch_.Set(static_cast<size_t>(i), p->QuietRulesFrom());
 }
 
 // ===================================================================

@@ -12,6 +12,7 @@
 #include "core/TimeInfo.h"
 #include "people/ChengHuType2.h"
 #include "core/IdOrderedMap.h"
+#include "people/QuietWatch.h"
 
 class CellDataInfo;
 class PeopleInfo;
@@ -88,8 +89,8 @@ public:
     // on its first day.
     void WatchQuietDays(const PeopleInfo* p);
     // Set in every test of game code: every quiet day first checks the whole
-    // registry for a person with a quiet day's rule the loop does not watch,
-    // and throws std::logic_error naming the first.
+    // registry for a person with a quiet day's rule the loop does not watch
+    // for that day, and throws std::logic_error naming the first.
     static inline bool checkQuietWatch = false;
 
     // ---- player-relation cache ----
@@ -118,11 +119,12 @@ private:
     void RemovePeopleFromZuPu_digui(PeopleInfo* targetpeo, int& state) const;
     void WholeDay(const TimeInfo& curtime, PeopleInfo* player, bool quiet);
     void WatchedDay(const TimeInfo& curtime, PeopleInfo* player);
-    void CheckQuietWatch(const PeopleInfo* player) const;
+    void CheckQuietWatch(const PeopleInfo* player, int32_t today) const;
 
-    // One mark per place of the registry: the persons a quiet day visits
-    // besides the player. Valid once a whole day's loop ran on the registry
-    // as it stands, and while it has as many marks as the registry places.
-    std::vector<uint8_t> quietWatch_;
+    // One mark per place of the registry: the first day a quiet day visits
+    // the person (PeopleInfo::QuietRulesFrom); the player is visited every
+    // day. Valid once a whole day's loop ran on the registry as it stands,
+    // and while it has as many marks as the registry places.
+    QuietWatch quietWatch_;
     bool quietWatchKnown_ = false;
 };
