@@ -64,9 +64,9 @@ public:
     static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept;
 
     // ---- fields ----
-    // What the day loop reads of every person on every day comes first, so
-    // that on most days a person costs one cache line (the record is aligned
-    // to one).
+    // What the day loop reads of every person on a day of rules comes
+    // first, so that on most such days a person costs one cache line (the
+    // record is aligned to one).
     int32_t PeoPleID = -1;
     int32_t DateOfDead = 0;
     int32_t DateOfYuJiDead = 0;

@@ -216,10 +216,10 @@ void PeopleManager::DailySettlement(const TimeInfo& curtime) {
 }
 
 void PeopleManager::WholeDay(const TimeInfo& curtime, PeopleInfo* player, bool quiet) {
-    // The registry holds thousands of persons, each visited once a day and
-    // each in a block of its own: the line a person's rules read on most
-    // days (the record's first) is fetched into the cache a few persons
-    // ahead. The list may grow during the loop, hence the bound tests.
+    // The whole registry, in its order: thousands of persons, each in a
+    // block of its own. The line a person's rules read on most days (the
+    // record's first) is fetched into the cache a few persons ahead. The
+    // list may grow during the loop, hence the bound tests.
     auto at = [this](size_t i) { return (peopleList.begin() + static_cast<long>(i))->second.get(); };
     // On the day of conception checks each woman's check reads her spouse
     // list, its heap block, her husband's record, and on the days of work
