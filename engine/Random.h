@@ -76,6 +76,7 @@ private:
     struct Script;
     // The draws sit in this header so that the game's many draws cost no
     // call; a scripted generator takes the out-of-line way.
+    static constexpr uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     uint64_t Step();
     float Unit();
     int32_t ScriptedRange(int32_t min, int32_t max);
@@ -89,8 +90,8 @@ inline uint64_t RandomGen::Step() {
     uint64_t b = s1_;
     const uint64_t result = a + b;
     b ^= a;
-    s0_ = ((a << 24) | (a >> 40)) ^ b ^ (b << 16);
-    s1_ = (b << 37) | (b >> 27);
+    s0_ = Rotl(a, 24) ^ b ^ (b << 16);
+    s1_ = Rotl(b, 37);
     return result;
 }
 

@@ -152,10 +152,17 @@ bool Fonts::Init(std::string* error) {
         Log::Error("设置的字体文件不存在: " + file + ", 改用系统字体");
         file.clear();
     }
-    TTF_Font* probe = file.empty() ? nullptr : TTF_OpenFontIndex(file.c_str(), kMeasureSize, 0);
+    // Every size reads its glyphs from the file's bytes, the measuring size
+    // opened here included (its hinting left as it is).
+    TTF_Font* probe = nullptr;
+    if (!file.empty()) {
+        s.bytes = ReadAll(file);
+        probe = Open(file, s.bytes, kMeasureSize);
+    }
     if (!file.empty() && !probe) {
         Log::Error("设置的字体文件无法作为字体打开: " + file + " (" + TTF_GetError() + "), 改用系统字体");
         file.clear();
+        s.bytes.clear();
     }
     if (file.empty()) file = FindCjkFont();
     if (file.empty()) {
@@ -163,21 +170,18 @@ bool Fonts::Init(std::string* error) {
         Log::Error(MissingFontMessage());
         return false;
     }
-    if (!probe) probe = TTF_OpenFontIndex(file.c_str(), kMeasureSize, 0);
+    if (!probe) {
+        s.bytes = ReadAll(file);
+        probe = Open(file, s.bytes, kMeasureSize);
+    }
     if (!probe) {
         std::string m = "字体无法打开: " + file + " (" + TTF_GetError() + "). " + MissingFontMessage();
         if (error) *error = m;
         Log::Error(m);
+        s.bytes.clear();
         return false;
     }
     s.file = file;
-    s.bytes = ReadAll(file);
-    // The measuring size too reads its glyphs from the bytes (as opened
-    // above: its hinting left as it is).
-    if (TTF_Font* m = s.bytes.empty() ? nullptr : Open(file, s.bytes, kMeasureSize)) {
-        TTF_CloseFont(probe);
-        probe = m;
-    }
     s.sizes[kMeasureSize] = probe;
     s.ready = true;
     s.fallbackFile = FindFallbackFont(file);

@@ -279,9 +279,7 @@ public:
     // a detention or an adult's nanny begins outside the day loop's own walk.
     void WatchQuietDays() const;
     // Pregnant, detained, or an adult whose nanny is still to be let go.
-    bool HasQuietDayRules() const {
-        return (HuaiYunTime > 0 && Sex) || mayBeDetained_ || (TempIsAdult && BaoMuType != BaoMuType_null);
-    }
+    bool HasQuietDayRules() const { return QuietRulesFrom() != 0; }
     // The first day on which a quiet day's rules can act for this person: 0
     // for none, the day the child is due for a pregnancy alone (nothing
     // happens to her before), else 1 (every day).

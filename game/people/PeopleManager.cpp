@@ -239,9 +239,9 @@ void PeopleManager::WholeDay(const TimeInfo& curtime, PeopleInfo* player, bool q
         PeopleInfo* p = at(i);
         if (p->DateOfDead > 0) continue;
         if (p->IsActive && !(quiet && p != player && !p->HasQuietDayRules())) p->DailySettlement(curtime, player);
-        if (p->DateOfDead <= 0 && p->HasQuietDayRules()) {
+        if (const int32_t from = p->DateOfDead <= 0 ? p->QuietRulesFrom() : 0) {
             while (quietWatch_.Size() <= i) quietWatch_.PushBack(0);
-            quietWatch_.Set(i, p->QuietRulesFrom());
+            quietWatch_.Set(i, from);
         }
     }
     while (quietWatch_.Size() < peopleList.size()) quietWatch_.PushBack(0);
